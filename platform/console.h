@@ -1,0 +1,17 @@
+// Process console: standard output, standard error and the debug console.
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+namespace kiv::platform {
+
+void writeStdout(const void* bytes, size_t count);
+void writeStderr(const void* bytes, size_t count);
+void flushConsole();
+// Debug output (stack traces, tracing, the VM's own diagnostics): text lines on stderr.
+void debugOutput(std::string_view text);
+// Shows a message to the user: on stderr always, and in a dialog when a
+// display is available (caption, text).
+void showMessageBox(std::string_view caption, std::string_view text);
+
+}  // namespace kiv::platform

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs one Java test program on kiv and compares its stdout and exit status
+# with the expectations kept beside the source.
+#   run_java_test.sh KIV CLASSES_DIR SOURCE_DIR NAME
+set -u
+kiv=$1 classes=$2 srcdir=$3 name=$4
+expected_exit=0
+[ -f "$srcdir/$name.exit" ] && expected_exit=$(tr -d ' \n' < "$srcdir/$name.exit")
+args=()
+[ -f "$srcdir/$name.args" ] && read -r -a args < "$srcdir/$name.args"
+actual=$(mktemp) ; trap 'rm -f "$actual"' EXIT
+timeout 60 "$kiv" -cp "$classes" "$name" "${args[@]}" > "$actual"
+status=$?
+ok=1
+if ! diff -u "$srcdir/$name.expected" "$actual"; then
+  echo "FAIL: stdout of $name differs from $name.expected"
+  ok=0
+fi
+if [ "$status" != "$expected_exit" ]; then
+  echo "FAIL: $name exited with $status, expected $expected_exit"
+  ok=0
+fi
+[ $ok = 1 ]
