@@ -1,6 +1,7 @@
 // Finding, loading, linking and initialising classes by name, and reading
 // names and constants out of class bytes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -12,8 +13,37 @@ namespace kiv {
 // when needed; nullptr without raising when it cannot be found.
 RuntimeClass* findClass(std::string_view name);
 // As findClass; raises java/lang/NoClassDefFoundError (name as message) when
-// nothing is pending. "java/lang/Object" is returned as nullptr silently.
+// nothing is pending; a failed lookup of exactly "java/lang/Object" raises nothing.
 RuntimeClass* findClassOrThrow(std::string_view name);
+// As findClass on behalf of `requester`: when nothing else has the class, the
+// requester's defining class loader is asked through its loadClass method.
+RuntimeClass* findClassFor(std::string_view name, const RuntimeClass* requester);
+RuntimeClass* findClassOrThrowFor(std::string_view name, const RuntimeClass* requester);
+
+// The parser: makes a RuntimeClass of class bytes (a class file or a
+// PreparedClass record) and links and (unless a superclass chain is being
+// loaded) initialises it. `loader` is the defining java/lang/ClassLoader or 0;
+// `copyBytes` copies the bytes first (otherwise they must stay valid for the
+// class's life); `utfPool` is the UtfPool of the image that held prepared
+// bytes. nullptr with an exception pending when the bytes are refused.
+RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8_t* bytes, size_t length,
+                         bool copyBytes, const uint8_t* utfPool);
+// ClassLoader.defineClass: parses a copy of the bytes for `loader` after the
+// security and name checks ("." in the name must already be "/").
+RuntimeClass* defineClass(std::string_view name, const uint8_t* bytes, size_t length, ObjectHandle loader);
+// The class of a ClassPool id, loading its PreparedClass on first use.
+RuntimeClass* classById(uint32_t id);
+// Calls loader.loadClass(dotted name, true) and returns the class of the
+// Class object it answers; nullptr (exception left pending) when it failed.
+RuntimeClass* callLoaderLoadClass(ObjectHandle loader, std::string_view name);
+// Frees a loader-defined class already taken out of the loader table.
+void unloadClass(RuntimeClass* cls);
+// Takes a class out of the class tables (it stays allocated).
+bool forgetClass(RuntimeClass* cls);
+
+// The body of the first class-level attribute with that name, or nullptr;
+// its length goes to `length` when given.
+const uint8_t* findClassAttribute(const RuntimeClass* cls, std::string_view name, uint32_t* length = nullptr);
 
 // Name or text of a constant: a Utf8 directly, other kinds through their name
 // (class name, member name). Index 0 gives the empty text.
@@ -37,6 +67,9 @@ struct MethodRef {
     RuntimeClass* owner = nullptr;
 };
 MethodRef methodByNumber(RuntimeClass* cls, int index);
+enum class MethodScope { All, Inherited, Own };
+// The method number of name + descriptor (exact) in cls, or -1.
+int findMethodNumber(RuntimeClass* cls, std::string_view name, std::string_view descriptor, MethodScope scope);
 // Searches own methods (and, with inherited, the method table and the
 // interfaces). A descriptor ending in ")" matches any return type.
 MethodRef lookupMethod(RuntimeClass* cls, std::string_view name, std::string_view descriptor,

@@ -47,6 +47,7 @@ enum : uint16_t {
     VMFLAG_FINALIZER = 0x0800,      // has a finalizer
     VMFLAG_SYSTEM = 0x1000,         // name starts with "kiv/" or "java/"
     VMFLAG_INIT_STARTED = 0x2000,   // static initialisation started
+    VMFLAG_ALIGNMENT_MASK = 0xC000, // unused here: records are C++ allocations
 };
 
 // RuntimeClass::kind.
@@ -68,6 +69,8 @@ enum : uint16_t {
 // RuntimeMethod::info.
 enum : uint16_t {
     INFO_DEFAULT_NATIVE = 0x0001,    // native bound to the default handler
+    INFO_NAME_LENGTH_SHIFT = 2,      // built-in array methods: bits 2..8 name length
+    INFO_NAME_LENGTH_MASK = 0x01FC,
     INFO_ARG_SLOTS_SHIFT = 9,        // bits 9..12: argument slots, receiver not counted
     INFO_ARG_SLOTS_MASK = 0x1E00,
     INFO_RETURNS_VALUE = 0x2000,     // returns a 32-bit value
@@ -111,6 +114,9 @@ struct RuntimeMethod {
     MethodExtras* extras = nullptr;
     uint32_t id = 0;                 // index in the method registry (frames hold it)
     uint8_t nativeBinding = 0;       // bit 0 library native, bit 1 second name form
+    // Built-in methods of arrays (owner == nullptr): the method name directly
+    // followed by its descriptor, e.g. "hashCode()I"; nullptr for class methods.
+    const char* builtinText = nullptr;
 
     int argSlots() const { return (info & INFO_ARG_SLOTS_MASK) >> INFO_ARG_SLOTS_SHIFT; }
     int returnSlots() const { return (info & INFO_RETURNS_WIDE) ? 2 : (info & INFO_RETURNS_VALUE) ? 1 : 0; }
@@ -134,7 +140,10 @@ struct RuntimeClass {
     const uint8_t* bytes = nullptr;      // class file or PreparedClass record
     const uint8_t* body = nullptr;       // access_flags, this_class, super_class, interfaces...
     uint16_t constantCount = 0;
-    const uint32_t* constantOffsets = nullptr;  // plain classes: offset of entry k at [k-1]
+    // Plain classes: offset from `bytes` of entry k's tag byte at [k-1]. The
+    // invoke instructions may replace the word of a resolved method reference
+    // (bit 31 set); such entries no longer give names.
+    uint32_t* constantOffsets = nullptr;
     const uint16_t* constantRefs = nullptr;     // prepared classes: constant reference table
     const uint8_t* constantData = nullptr;      // prepared classes: constant data block
     ObjectHandle loader = 0;             // defining java/lang/ClassLoader, 0 for the VM's own
@@ -154,11 +163,19 @@ struct RuntimeClass {
     ObjectHandle classObject = 0;        // java/lang/Class object, made on first request
     RuntimeClass* nextInBucket = nullptr;
     const uint8_t* attributes = nullptr; // class-level attributes_count
-    const uint8_t* utfPool = nullptr;    // version-2 images without a ClassPool
+    const uint8_t* utfPool = nullptr;    // prepared classes: the UtfPool their names come from
     InterfaceCache* interfaceCache = nullptr;
     int32_t stackTraceCounter = 0;
     uint32_t id = 0;                     // class registry id (object header word = id << 2)
     std::string_view name;               // internal name, from the this-class constant
+    uint32_t byteLength = 0;             // length of `bytes`; every offset read was checked against it
+    uint32_t utfPoolLength = 0;          // length of the UtfPool at `utfPool`
+    uint32_t constantDataLength = 0;     // prepared classes: length of the constant data block
+    uint16_t superClassIndex = 0;        // constant index of super_class, 0 for java/lang/Object
+    uint16_t interfaceCount = 0;
+    const uint8_t* interfaceIndexes = nullptr;  // interfaceCount big-endian u16 constant indexes
+    bool linked = false;                 // set once the parse has linked the class (circularity test)
+    uint8_t* ownedBytes = nullptr;       // copied class bytes of a loader-defined class (freed on unload)
 
     RuntimeClass* superclass() const { return ancestorCount ? ancestors[ancestorCount - 1] : nullptr; }
     bool isInterface() const { return flags & ACC_INTERFACE; }

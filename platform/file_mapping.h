@@ -24,5 +24,7 @@ struct FileError {
 // Maps the file read-only; when mapping is refused, reads the whole file into
 // memory in 4096-byte blocks. Returns nullptr and fills `error` on failure.
 std::unique_ptr<MappedFile> mapFileReadOnly(const std::string& path, FileError* error);
+// The fallback on its own: reads the whole file into memory in 4096-byte blocks.
+std::unique_ptr<MappedFile> readFileIntoMemory(const std::string& path, FileError* error);
 
 }  // namespace kiv::platform

@@ -42,5 +42,9 @@ std::optional<std::vector<std::string>> listDirectory(const std::string& path);
 bool writeFileAtomically(const std::string& path, const void* data, size_t size,
                          bool executable, std::string* errorText);
 std::string lastErrorText(int code);
+// True when the file exists and its owner may execute it.
+bool isExecutableFile(const std::string& path);
+// Creates the directory and any missing parents; true when it exists afterwards.
+bool createDirectories(const std::string& path, std::string* errorText);
 
 }  // namespace kiv::platform

@@ -1,0 +1,21 @@
+package java.io;
+
+/** An input or output operation failed. */
+public class IOException extends Exception {
+
+    public IOException() {
+        super();
+    }
+
+    public IOException(String message) {
+        super(message);
+    }
+
+    public IOException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public IOException(Throwable cause) {
+        super(cause);
+    }
+}

@@ -1,0 +1,5 @@
+package java.io;
+
+/** Marks classes whose objects may be serialized. */
+public interface Serializable {
+}

@@ -1,0 +1,79 @@
+package java.lang;
+
+import java.io.InputStream;
+
+/**
+ * Defines classes from bytes. The VM calls loadClass(String, boolean) for
+ * lookups on behalf of the classes a loader defined. Every new loader is
+ * chained to the one created before it (nextLoader), which keeps the earlier
+ * loaders and their classes alive.
+ */
+public abstract class ClassLoader {
+
+    private ClassLoader nextLoader;
+    private ClassLoader parent;
+
+    private static ClassLoader systemLoader;
+
+    protected ClassLoader() {
+        this(getSystemClassLoader());
+    }
+
+    protected ClassLoader(ClassLoader parent) {
+        this.parent = parent;
+        nativeCreate();
+    }
+
+    /** The system loader is not chained: it defines nothing. */
+    ClassLoader(ClassLoader parent, boolean system) {
+        this.parent = parent;
+    }
+
+    private native void nativeCreate();
+
+    /** Defines a class from data[offset .. offset+length-1]; null when the bytes do not parse. */
+    protected final native Class<?> defineClass(String name, byte[] data, int offset, int length);
+
+    protected final Class<?> defineClass(byte[] data, int offset, int length) {
+        return defineClass(null, data, offset, length);
+    }
+
+    public static ClassLoader getSystemClassLoader() {
+        if (systemLoader == null) {
+            systemLoader = new SystemClassLoader();
+        }
+        return systemLoader;
+    }
+
+    public final ClassLoader getParent() {
+        return parent;
+    }
+
+    public Class<?> loadClass(String name) throws ClassNotFoundException {
+        return loadClass(name, false);
+    }
+
+    /** Class path first, then findClass. */
+    protected Class<?> loadClass(String name, boolean resolve) throws ClassNotFoundException {
+        try {
+            return Class.forName(name);
+        } catch (ClassNotFoundException e) {
+            return findClass(name);
+        }
+    }
+
+    protected Class<?> findClass(String name) throws ClassNotFoundException {
+        throw new ClassNotFoundException(name);
+    }
+
+    protected final void resolveClass(Class<?> c) {
+    }
+
+    public InputStream getResourceAsStream(String name) {
+        return kiv.sys.ResourceStream.open(null, name.startsWith("/") ? name.substring(1) : name);
+    }
+
+    public static InputStream getSystemResourceAsStream(String name) {
+        return getSystemClassLoader().getResourceAsStream(name);
+    }
+}

@@ -1,0 +1,70 @@
+package java.lang;
+
+/** Base of every enum type. */
+public abstract class Enum<E extends Enum<E>> implements Comparable<E>, java.io.Serializable {
+
+    private final String name;
+    private final int ordinal;
+
+    protected Enum(String name, int ordinal) {
+        this.name = name;
+        this.ordinal = ordinal;
+    }
+
+    public final String name() {
+        return name;
+    }
+
+    public final int ordinal() {
+        return ordinal;
+    }
+
+    public String toString() {
+        return name;
+    }
+
+    public final boolean equals(Object other) {
+        return this == other;
+    }
+
+    public final int hashCode() {
+        return super.hashCode();
+    }
+
+    protected final Object clone() throws CloneNotSupportedException {
+        throw new CloneNotSupportedException();
+    }
+
+    public final int compareTo(E other) {
+        Enum<?> o = other;
+        if (o.getDeclaringClass() != getDeclaringClass()) {
+            throw new ClassCastException();
+        }
+        return ordinal - o.ordinal;
+    }
+
+    public final Class<E> getDeclaringClass() {
+        Class<?> c = getClass();
+        Class<?> s = c.getSuperclass();
+        return (Class<E>) (s == Enum.class ? c : s);
+    }
+
+    /** The constant of enumType named name; the compiler's valueOf(String) calls this. */
+    public static <T extends Enum<T>> T valueOf(Class<T> enumType, String name) {
+        if (name == null) {
+            throw new NullPointerException("Name is null");
+        }
+        T[] constants = enumType.getEnumConstants();
+        if (constants != null) {
+            for (int i = 0; i < constants.length; i++) {
+                if (constants[i].name().equals(name)) {
+                    return constants[i];
+                }
+            }
+        }
+        throw new IllegalArgumentException("No enum constant " + enumType.getCanonicalName() + "." + name);
+    }
+
+    protected final void finalize() {
+    }
+}

@@ -1,0 +1,21 @@
+package java.lang;
+
+/** A class could not be linked with the classes it depends on. */
+public class LinkageError extends Error {
+
+    public LinkageError() {
+        super();
+    }
+
+    public LinkageError(String message) {
+        super(message);
+    }
+
+    public LinkageError(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public LinkageError(Throwable cause) {
+        super(cause);
+    }
+}

@@ -1,0 +1,24 @@
+package java.lang;
+
+/**
+ * Base of the boxes and of kiv.sys.Wrapper. It declares no fields: the
+ * boxes' values must be their first slots.
+ */
+public abstract class Number implements java.io.Serializable {
+
+    public abstract int intValue();
+
+    public abstract long longValue();
+
+    public abstract float floatValue();
+
+    public abstract double doubleValue();
+
+    public byte byteValue() {
+        return (byte) intValue();
+    }
+
+    public short shortValue() {
+        return (short) intValue();
+    }
+}

@@ -1,0 +1,18 @@
+package java.lang;
+
+/** A text is not a number in the expected form. */
+public class NumberFormatException extends IllegalArgumentException {
+
+    public NumberFormatException() {
+        super();
+    }
+
+    public NumberFormatException(String message) {
+        super(message);
+    }
+
+    static NumberFormatException forInputString(String s, int radix) {
+        return new NumberFormatException("For input string: \"" + s + "\""
+                + (radix == 10 ? "" : " under radix " + radix));
+    }
+}

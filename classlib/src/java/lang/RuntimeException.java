@@ -1,0 +1,21 @@
+package java.lang;
+
+/** Exceptions that need not be declared. */
+public class RuntimeException extends Exception {
+
+    public RuntimeException() {
+        super();
+    }
+
+    public RuntimeException(String message) {
+        super(message);
+    }
+
+    public RuntimeException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public RuntimeException(Throwable cause) {
+        super(cause);
+    }
+}

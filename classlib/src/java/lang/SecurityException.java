@@ -1,0 +1,21 @@
+package java.lang;
+
+/** A security rule was broken. */
+public class SecurityException extends RuntimeException {
+
+    public SecurityException() {
+        super();
+    }
+
+    public SecurityException(String message) {
+        super(message);
+    }
+
+    public SecurityException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public SecurityException(Throwable cause) {
+        super(cause);
+    }
+}

@@ -1,0 +1,17 @@
+package java.lang;
+
+/** A string index is outside the string. */
+public class StringIndexOutOfBoundsException extends IndexOutOfBoundsException {
+
+    public StringIndexOutOfBoundsException() {
+        super();
+    }
+
+    public StringIndexOutOfBoundsException(String message) {
+        super(message);
+    }
+
+    public StringIndexOutOfBoundsException(int index) {
+        super("String index out of range: " + index);
+    }
+}

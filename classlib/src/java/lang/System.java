@@ -1,0 +1,176 @@
+package java.lang;
+
+import java.io.BufferedOutputStream;
+import java.io.InputStream;
+import java.io.PrintStream;
+import java.util.Properties;
+
+import kiv.sys.ConsoleInput;
+import kiv.sys.ConsoleOutput;
+
+/**
+ * Standard streams, properties, time and array copying. The standard streams
+ * are the process console (kiv.sys.ConsoleOutput / ConsoleInput).
+ */
+public final class System {
+
+    public static final PrintStream out = new PrintStream(new BufferedOutputStream(new ConsoleOutput(false), 8192), true);
+    public static final PrintStream err = new PrintStream(new BufferedOutputStream(new ConsoleOutput(true), 1024), true);
+    public static final InputStream in = new ConsoleInput();
+
+    private static Properties props;
+
+    private System() {
+    }
+
+    public static native void arraycopy(Object src, int srcPos, Object dest, int destPos, int length);
+
+    public static native int identityHashCode(Object x);
+
+    public static native void gc();
+
+    public static native long currentTimeMillis();
+
+    /** A value of the launch properties table, or null. */
+    private static native String getSystemProperty(String key);
+
+    /** All launch facts as "|key=value" pieces. */
+    private static native String getAllProperties();
+
+    public static native String getenv(String name);
+
+    /** Loads a native library: by file name when isFileName, else by mapLibraryName. */
+    private static native void loadLibrary(String name, boolean isFileName);
+
+    public static native String mapLibraryName(String libname);
+
+    public static long nanoTime() {
+        return currentTimeMillis() * 1000000L;
+    }
+
+    public static void exit(int status) {
+        Runtime.getRuntime().exit(status);
+    }
+
+    public static void runFinalization() {
+    }
+
+    public static void loadLibrary(String libname) {
+        loadLibrary(libname, false);
+    }
+
+    public static void load(String filename) {
+        loadLibrary(filename, true);
+    }
+
+    public static String lineSeparator() {
+        return "\n";
+    }
+
+    /** Flushes both standard output streams; called before the process ends. */
+    static void flushStandardStreams() {
+        out.flush();
+        err.flush();
+    }
+
+    public static Properties getProperties() {
+        if (props == null) {
+            props = loadProperties();
+        }
+        return props;
+    }
+
+    public static void setProperties(Properties p) {
+        props = p;
+    }
+
+    public static String getProperty(String key) {
+        if (key == null) {
+            throw new NullPointerException("key can't be null");
+        }
+        if (key.length() == 0) {
+            throw new IllegalArgumentException("key can't be empty");
+        }
+        return getProperties().getProperty(key);
+    }
+
+    public static String getProperty(String key, String def) {
+        String v = getProperty(key);
+        return v == null ? def : v;
+    }
+
+    public static String setProperty(String key, String value) {
+        return (String) getProperties().setProperty(key, value);
+    }
+
+    public static String clearProperty(String key) {
+        return (String) getProperties().remove(key);
+    }
+
+    private static Properties loadProperties() {
+        Properties p = new Properties();
+        p.setProperty("java.version", "1.8");
+        p.setProperty("java.vendor", "kiv");
+        p.setProperty("java.specification.version", "1.8");
+        p.setProperty("java.vm.name", "kiv");
+        p.setProperty("os.name", "Linux");
+        p.setProperty("file.encoding", "UTF-8");
+        p.setProperty("file.separator", "/");
+        p.setProperty("path.separator", ":");
+        p.setProperty("line.separator", "\n");
+        String all = null;
+        try {
+            all = getAllProperties();
+        } catch (Throwable t) {
+            all = null;
+        }
+        if (all != null) {
+            int start = all.indexOf('|');
+            while (start >= 0) {
+                int next = all.indexOf('|', start + 1);
+                String piece = all.substring(start + 1, next < 0 ? all.length() : next);
+                int eq = piece.indexOf('=');
+                if (eq > 0) {
+                    p.setProperty(piece.substring(0, eq), piece.substring(eq + 1));
+                }
+                start = next;
+            }
+        }
+        String[] launch = {"windows.version", "this.hybrid.java", "this.hybrid.me", "this.hybrid.jar",
+            "this.hybrid.build", "this.hybrid.classes"};
+        for (int i = 0; i < launch.length; i++) {
+            String v = null;
+            try {
+                v = getSystemProperty(launch[i]);
+            } catch (Throwable t) {
+                v = null;
+            }
+            if (v != null) {
+                p.setProperty(launch[i], v);
+            }
+        }
+        String home = getenvQuietly("HOME");
+        if (home != null) {
+            p.setProperty("user.home", home);
+        }
+        String user = getenvQuietly("USER");
+        if (user != null) {
+            p.setProperty("user.name", user);
+        }
+        String pwd = getenvQuietly("PWD");
+        if (pwd != null) {
+            p.setProperty("user.dir", pwd);
+        }
+        String tmp = getenvQuietly("TMPDIR");
+        p.setProperty("java.io.tmpdir", tmp != null ? tmp : "/tmp");
+        return p;
+    }
+
+    private static String getenvQuietly(String name) {
+        try {
+            return getenv(name);
+        } catch (Throwable t) {
+            return null;
+        }
+    }
+}

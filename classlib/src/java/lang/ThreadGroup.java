@@ -1,0 +1,73 @@
+package java.lang;
+
+/** A named set of threads; also reports uncaught exceptions. */
+public class ThreadGroup {
+
+    private final String name;
+    private final ThreadGroup parent;
+    private int maxPriority = Thread.MAX_PRIORITY;
+    private boolean daemon;
+
+    public ThreadGroup(String name) {
+        this(null, name);
+    }
+
+    public ThreadGroup(ThreadGroup parent, String name) {
+        this.parent = parent;
+        this.name = name;
+    }
+
+    /**
+     * Shows the uncaught-exception box for thread name with the trace text.
+     * False when no box could be shown; the caller then prints the text.
+     */
+    private static native boolean displayUncaughtException(String threadName, String trace);
+
+    public final String getName() {
+        return name;
+    }
+
+    public final ThreadGroup getParent() {
+        return parent;
+    }
+
+    public final int getMaxPriority() {
+        return maxPriority;
+    }
+
+    public final void setMaxPriority(int pri) {
+        maxPriority = pri;
+    }
+
+    public final boolean isDaemon() {
+        return daemon;
+    }
+
+    public final void setDaemon(boolean daemon) {
+        this.daemon = daemon;
+    }
+
+    public void uncaughtException(Thread t, Throwable e) {
+        printException(t, e);
+    }
+
+    public String toString() {
+        return getClass().getName() + "[name=" + name + ",maxpri=" + maxPriority + "]";
+    }
+
+    /** Reports an exception that ended thread t, as Java's default handler words it. */
+    static void printException(Thread t, Throwable e) {
+        String threadName = t == null ? "?" : t.getName();
+        String trace = e.traceText();
+        boolean shown = false;
+        try {
+            shown = displayUncaughtException(threadName, trace);
+        } catch (Throwable ignored) {
+            shown = false;
+        }
+        if (!shown) {
+            System.err.print("Exception in thread \"" + threadName + "\" " + trace);
+            System.err.flush();
+        }
+    }
+}

@@ -1,0 +1,21 @@
+package java.lang;
+
+/** The operation is not supported. */
+public class UnsupportedOperationException extends RuntimeException {
+
+    public UnsupportedOperationException() {
+        super();
+    }
+
+    public UnsupportedOperationException(String message) {
+        super(message);
+    }
+
+    public UnsupportedOperationException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public UnsupportedOperationException(Throwable cause) {
+        super(cause);
+    }
+}

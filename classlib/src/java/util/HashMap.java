@@ -1,0 +1,515 @@
+package java.util;
+
+/**
+ * A hash table of chained nodes. Table sizes are powers of two, the key's
+ * hash is spread as (h ^ h >>> 16), new nodes go to the end of their chain
+ * and a resize keeps each chain's order, so iteration visits entries in the
+ * order Java programs are used to seeing.
+ */
+public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Cloneable, java.io.Serializable {
+
+    static final int MAXIMUM_CAPACITY = 1 << 30;
+    static final float DEFAULT_LOAD_FACTOR = 0.75f;
+
+    /** One mapping; also the chain link. */
+    static class Node<K, V> implements Map.Entry<K, V> {
+        final int hash;
+        final K key;
+        V value;
+        Node<K, V> next;
+
+        Node(int hash, K key, V value, Node<K, V> next) {
+            this.hash = hash;
+            this.key = key;
+            this.value = value;
+            this.next = next;
+        }
+
+        public final K getKey() {
+            return key;
+        }
+
+        public final V getValue() {
+            return value;
+        }
+
+        public final String toString() {
+            return key + "=" + value;
+        }
+
+        public final int hashCode() {
+            return Objects.hashCode(key) ^ Objects.hashCode(value);
+        }
+
+        public final V setValue(V newValue) {
+            V old = value;
+            value = newValue;
+            return old;
+        }
+
+        public final boolean equals(Object o) {
+            return o == this || entryEquals(this, o);
+        }
+    }
+
+    Node<K, V>[] table;
+    int size;
+    transient int modCount;
+    int threshold;
+    final float loadFactor;
+
+    public HashMap(int initialCapacity, float loadFactor) {
+        if (initialCapacity < 0) {
+            throw new IllegalArgumentException("Illegal initial capacity: " + initialCapacity);
+        }
+        if (loadFactor <= 0 || loadFactor != loadFactor) {
+            throw new IllegalArgumentException("Illegal load factor: " + loadFactor);
+        }
+        this.loadFactor = loadFactor;
+        this.threshold = tableSizeFor(Math.min(initialCapacity, MAXIMUM_CAPACITY));
+    }
+
+    public HashMap(int initialCapacity) {
+        this(initialCapacity, DEFAULT_LOAD_FACTOR);
+    }
+
+    public HashMap() {
+        this.loadFactor = DEFAULT_LOAD_FACTOR;
+    }
+
+    public HashMap(Map<? extends K, ? extends V> m) {
+        this.loadFactor = DEFAULT_LOAD_FACTOR;
+        putMapEntries(m);
+    }
+
+    static int hash(Object key) {
+        if (key == null) {
+            return 0;
+        }
+        int h = key.hashCode();
+        return h ^ (h >>> 16);
+    }
+
+    static int tableSizeFor(int cap) {
+        int n = -1 >>> Integer.numberOfLeadingZeros(cap - 1);
+        return n < 0 ? 1 : (n >= MAXIMUM_CAPACITY ? MAXIMUM_CAPACITY : n + 1);
+    }
+
+    void putMapEntries(Map<? extends K, ? extends V> m) {
+        int s = m.size();
+        if (s > 0) {
+            if (table == null) {
+                float ft = s / loadFactor + 1.0f;
+                int t = ft < MAXIMUM_CAPACITY ? (int) ft : MAXIMUM_CAPACITY;
+                if (t > threshold) {
+                    threshold = tableSizeFor(t);
+                }
+            } else {
+                while (s > threshold && table.length < MAXIMUM_CAPACITY) {
+                    resize();
+                }
+            }
+            for (Iterator<? extends Map.Entry<? extends K, ? extends V>> it = m.entrySet().iterator(); it.hasNext();) {
+                Map.Entry<? extends K, ? extends V> e = it.next();
+                K key = e.getKey();
+                putVal(hash(key), key, e.getValue(), false);
+            }
+        }
+    }
+
+    public int size() {
+        return size;
+    }
+
+    public boolean isEmpty() {
+        return size == 0;
+    }
+
+    public V get(Object key) {
+        Node<K, V> e = getNode(key);
+        return e == null ? null : e.value;
+    }
+
+    final Node<K, V> getNode(Object key) {
+        Node<K, V>[] tab = table;
+        if (tab == null) {
+            return null;
+        }
+        int h = hash(key);
+        for (Node<K, V> e = tab[(tab.length - 1) & h]; e != null; e = e.next) {
+            if (e.hash == h) {
+                Object k = e.key;
+                if (k == key || (key != null && key.equals(k))) {
+                    return e;
+                }
+            }
+        }
+        return null;
+    }
+
+    public boolean containsKey(Object key) {
+        return getNode(key) != null;
+    }
+
+    public V put(K key, V value) {
+        return putVal(hash(key), key, value, false);
+    }
+
+    final V putVal(int hash, K key, V value, boolean onlyIfAbsent) {
+        if (table == null || table.length == 0) {
+            resize();
+        }
+        Node<K, V>[] tab = table;
+        int i = (tab.length - 1) & hash;
+        Node<K, V> p = tab[i];
+        if (p == null) {
+            tab[i] = newNode(hash, key, value, null);
+        } else {
+            while (true) {
+                Object k = p.key;
+                if (p.hash == hash && (k == key || (key != null && key.equals(k)))) {
+                    V old = p.value;
+                    if (!onlyIfAbsent || old == null) {
+                        p.value = value;
+                    }
+                    afterNodeAccess(p);
+                    return old;
+                }
+                if (p.next == null) {
+                    p.next = newNode(hash, key, value, null);
+                    break;
+                }
+                p = p.next;
+            }
+        }
+        modCount++;
+        if (++size > threshold) {
+            resize();
+        }
+        afterNodeInsertion();
+        return null;
+    }
+
+    final void resize() {
+        Node<K, V>[] oldTab = table;
+        int oldCap = oldTab == null ? 0 : oldTab.length;
+        int oldThr = threshold;
+        int newCap;
+        int newThr = 0;
+        if (oldCap > 0) {
+            if (oldCap >= MAXIMUM_CAPACITY) {
+                threshold = Integer.MAX_VALUE;
+                return;
+            }
+            newCap = oldCap << 1;
+            if (newCap < MAXIMUM_CAPACITY && oldCap >= 16) {
+                newThr = oldThr << 1;
+            }
+        } else if (oldThr > 0) {
+            newCap = oldThr;
+        } else {
+            newCap = 16;
+            newThr = 12;
+        }
+        if (newThr == 0) {
+            float ft = newCap * loadFactor;
+            newThr = newCap < MAXIMUM_CAPACITY && ft < MAXIMUM_CAPACITY ? (int) ft : Integer.MAX_VALUE;
+        }
+        threshold = newThr;
+        Node<K, V>[] newTab = (Node<K, V>[]) new Node[newCap];
+        table = newTab;
+        if (oldTab == null) {
+            return;
+        }
+        for (int j = 0; j < oldCap; j++) {
+            Node<K, V> e = oldTab[j];
+            if (e == null) {
+                continue;
+            }
+            oldTab[j] = null;
+            // Split the chain into the part that stays and the part that moves up by oldCap.
+            Node<K, V> loHead = null;
+            Node<K, V> loTail = null;
+            Node<K, V> hiHead = null;
+            Node<K, V> hiTail = null;
+            while (e != null) {
+                Node<K, V> next = e.next;
+                if ((e.hash & oldCap) == 0) {
+                    if (loTail == null) {
+                        loHead = e;
+                    } else {
+                        loTail.next = e;
+                    }
+                    loTail = e;
+                } else {
+                    if (hiTail == null) {
+                        hiHead = e;
+                    } else {
+                        hiTail.next = e;
+                    }
+                    hiTail = e;
+                }
+                e = next;
+            }
+            if (loTail != null) {
+                loTail.next = null;
+                newTab[j] = loHead;
+            }
+            if (hiTail != null) {
+                hiTail.next = null;
+                newTab[j + oldCap] = hiHead;
+            }
+        }
+    }
+
+    public void putAll(Map<? extends K, ? extends V> m) {
+        putMapEntries(m);
+    }
+
+    public V remove(Object key) {
+        Node<K, V> e = removeNode(hash(key), key);
+        return e == null ? null : e.value;
+    }
+
+    final Node<K, V> removeNode(int hash, Object key) {
+        Node<K, V>[] tab = table;
+        if (tab == null) {
+            return null;
+        }
+        int i = (tab.length - 1) & hash;
+        Node<K, V> prev = null;
+        for (Node<K, V> e = tab[i]; e != null; prev = e, e = e.next) {
+            Object k = e.key;
+            if (e.hash == hash && (k == key || (key != null && key.equals(k)))) {
+                if (prev == null) {
+                    tab[i] = e.next;
+                } else {
+                    prev.next = e.next;
+                }
+                modCount++;
+                size--;
+                afterNodeRemoval(e);
+                return e;
+            }
+        }
+        return null;
+    }
+
+    public void clear() {
+        modCount++;
+        if (table != null && size > 0) {
+            size = 0;
+            for (int i = 0; i < table.length; i++) {
+                table[i] = null;
+            }
+        }
+        afterClear();
+    }
+
+    public boolean containsValue(Object value) {
+        for (Iterator<Map.Entry<K, V>> it = entrySet().iterator(); it.hasNext();) {
+            if (Objects.equals(value, it.next().getValue())) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    public V getOrDefault(Object key, V defaultValue) {
+        Node<K, V> e = getNode(key);
+        return e == null ? defaultValue : e.value;
+    }
+
+    public V putIfAbsent(K key, V value) {
+        return putVal(hash(key), key, value, true);
+    }
+
+    public Object clone() {
+        HashMap<K, V> result;
+        try {
+            result = (HashMap<K, V>) super.clone();
+        } catch (CloneNotSupportedException e) {
+            throw new InternalError(e);
+        }
+        result.table = null;
+        result.size = 0;
+        result.modCount = 0;
+        result.threshold = 0;
+        result.reinitialize();
+        result.putMapEntries(this);
+        return result;
+    }
+
+    // Hooks for LinkedHashMap.
+    Node<K, V> newNode(int hash, K key, V value, Node<K, V> next) {
+        return new Node<K, V>(hash, key, value, next);
+    }
+
+    void afterNodeAccess(Node<K, V> p) {
+    }
+
+    void afterNodeInsertion() {
+    }
+
+    void afterNodeRemoval(Node<K, V> p) {
+    }
+
+    void afterClear() {
+    }
+
+    void reinitialize() {
+    }
+
+    /** The first node in iteration order, and the next one after e. */
+    Node<K, V> firstNode() {
+        return nextInTable(null);
+    }
+
+    Node<K, V> nextNode(Node<K, V> e) {
+        return e.next != null ? e.next : nextInTable(e);
+    }
+
+    private Node<K, V> nextInTable(Node<K, V> after) {
+        Node<K, V>[] tab = table;
+        if (tab == null) {
+            return null;
+        }
+        int i = after == null ? 0 : ((tab.length - 1) & after.hash) + 1;
+        for (; i < tab.length; i++) {
+            if (tab[i] != null) {
+                return tab[i];
+            }
+        }
+        return null;
+    }
+
+    /** Walks the nodes in iteration order; fails fast on outside changes. */
+    abstract class HashIterator<T> implements Iterator<T> {
+        Node<K, V> next;
+        Node<K, V> current;
+        int expectedModCount = modCount;
+
+        HashIterator() {
+            next = firstNode();
+        }
+
+        public final boolean hasNext() {
+            return next != null;
+        }
+
+        final Node<K, V> nextEntry() {
+            if (modCount != expectedModCount) {
+                throw new ConcurrentModificationException();
+            }
+            Node<K, V> e = next;
+            if (e == null) {
+                throw new NoSuchElementException();
+            }
+            current = e;
+            next = nextNode(e);
+            return e;
+        }
+
+        public final void remove() {
+            if (current == null) {
+                throw new IllegalStateException();
+            }
+            if (modCount != expectedModCount) {
+                throw new ConcurrentModificationException();
+            }
+            removeNode(current.hash, current.key);
+            current = null;
+            expectedModCount = modCount;
+        }
+    }
+
+    public Set<K> keySet() {
+        return new AbstractSet<K>() {
+            public Iterator<K> iterator() {
+                return new HashIterator<K>() {
+                    public K next() {
+                        return nextEntry().key;
+                    }
+                };
+            }
+
+            public int size() {
+                return size;
+            }
+
+            public boolean contains(Object o) {
+                return containsKey(o);
+            }
+
+            public boolean remove(Object key) {
+                return removeNode(hash(key), key) != null;
+            }
+
+            public void clear() {
+                HashMap.this.clear();
+            }
+        };
+    }
+
+    public Collection<V> values() {
+        return new AbstractCollection<V>() {
+            public Iterator<V> iterator() {
+                return new HashIterator<V>() {
+                    public V next() {
+                        return nextEntry().value;
+                    }
+                };
+            }
+
+            public int size() {
+                return size;
+            }
+
+            public boolean contains(Object o) {
+                return containsValue(o);
+            }
+
+            public void clear() {
+                HashMap.this.clear();
+            }
+        };
+    }
+
+    public Set<Map.Entry<K, V>> entrySet() {
+        return new AbstractSet<Map.Entry<K, V>>() {
+            public Iterator<Map.Entry<K, V>> iterator() {
+                return new HashIterator<Map.Entry<K, V>>() {
+                    public Map.Entry<K, V> next() {
+                        return nextEntry();
+                    }
+                };
+            }
+
+            public int size() {
+                return size;
+            }
+
+            public boolean contains(Object o) {
+                if (!(o instanceof Map.Entry)) {
+                    return false;
+                }
+                Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+                Node<K, V> candidate = getNode(e.getKey());
+                return candidate != null && candidate.equals(e);
+            }
+
+            public boolean remove(Object o) {
+                if (contains(o)) {
+                    Object key = ((Map.Entry<?, ?>) o).getKey();
+                    removeNode(hash(key), key);
+                    return true;
+                }
+                return false;
+            }
+
+            public void clear() {
+                HashMap.this.clear();
+            }
+        };
+    }
+}

@@ -1,0 +1,69 @@
+package kiv.sys;
+
+import kiv.reflect.Method;
+import kiv.reflect.Reflect;
+
+/**
+ * Starts the application. The VM runs the constructor at boot, on the system
+ * thread, so it only records its arguments and starts this thread; run()
+ * then finds the main class, calls its public static void main(String[])
+ * through reflection, waits for the program's other non-daemon threads and
+ * ends the process, which the VM never does by itself.
+ */
+public final class RunMainThread extends Thread {
+
+    private static final int ACC_PUBLIC = 0x0001;
+    private static final int ACC_STATIC = 0x0008;
+
+    private final String className;
+    private final String[] args;
+
+    public RunMainThread(String className, String[] args) {
+        super("main");
+        this.className = className;
+        this.args = args == null ? new String[0] : args;
+        start();
+    }
+
+    public void run() {
+        try {
+            Vm.nativeAppStarted();
+        } catch (Throwable t) {
+            // Only the splash and cursor depend on it.
+        }
+        int status = runMain();
+        Thread.waitForNonDaemonThreads();
+        Runtime.getRuntime().exit(status);
+    }
+
+    /** Runs the main method; the exit status the program ends with. */
+    private int runMain() {
+        Class<?> mainClass;
+        try {
+            mainClass = Class.forName(className);
+        } catch (Throwable t) {
+            System.err.println("Error: Could not find or load main class " + className);
+            System.err.println("Caused by: " + t);
+            return 1;
+        }
+        Method main = new Method();
+        Reflect reflect = new Reflect();
+        reflect.nativeSetup(mainClass);
+        boolean found = reflect.nativeGetMethodConstructor("main", "([Ljava/lang/String;)V", 0, main, false);
+        if (!found || (main.modifiers & (ACC_PUBLIC | ACC_STATIC)) != (ACC_PUBLIC | ACC_STATIC)) {
+            System.err.println("Error: Main method not found in class " + className + ", please define the main method as:");
+            System.err.println("   public static void main(String[] args)");
+            return 1;
+        }
+        Wrapper[] arguments = {new Wrapper(args)};
+        try {
+            main.nativeInvoke(null, arguments, new Wrapper());
+        } catch (Throwable t) {
+            System.out.flush();
+            System.err.print("Exception in thread \"main\" ");
+            t.printStackTrace();
+            return 1;
+        }
+        return 0;
+    }
+}

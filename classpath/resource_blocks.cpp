@@ -1,0 +1,128 @@
+// Collecting the resource blocks appended to the program file.
+#include "classpath/resource_blocks.h"
+
+#include <mutex>
+
+#include "platform/files.h"
+#include "platform/program_paths.h"
+#include "platform/virtual_memory.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr uint32_t kMinimumFrame = 9;   // two markers and at least one byte between
+
+// The process-wide block list, filled once.
+struct BlockList {
+    std::mutex mutex;
+    bool collected = false;
+    std::vector<ResourceBlock> blocks;
+};
+
+BlockList& blockList() {
+    static BlockList list;
+    return list;
+}
+
+bool readWord(const platform::ReadFile& file, uint64_t offset, uint32_t* value) {
+    uint8_t bytes[4];
+    if (file.readAt(offset, bytes, 4) != 4) return false;
+    *value = readBigEndian32(bytes);
+    return true;
+}
+
+}  // namespace
+
+ResourceBlock::ResourceBlock(size_t length) {
+    if (length == 0) return;
+    void* area = platform::reserveAddressSpace(length);
+    if (!area) return;
+    if (!platform::commitMemory(area, length)) {
+        platform::releaseAddressSpace(area, length);
+        return;
+    }
+    data_ = static_cast<uint8_t*>(area);
+    length_ = length;
+}
+
+ResourceBlock::~ResourceBlock() { release(); }
+
+ResourceBlock::ResourceBlock(ResourceBlock&& other) noexcept
+    : data_(other.data_), length_(other.length_) {
+    other.data_ = nullptr;
+    other.length_ = 0;
+}
+
+ResourceBlock& ResourceBlock::operator=(ResourceBlock&& other) noexcept {
+    if (this != &other) {
+        release();
+        data_ = other.data_;
+        length_ = other.length_;
+        other.data_ = nullptr;
+        other.length_ = 0;
+    }
+    return *this;
+}
+
+void ResourceBlock::release() {
+    if (data_) platform::releaseAddressSpace(data_, length_);
+    data_ = nullptr;
+    length_ = 0;
+}
+
+std::string resourceBlockKey(std::string_view type, std::string_view name) {
+    std::string key;
+    key.reserve(type.size() + 1 + name.size());
+    key.append(type).append("/").append(name);
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+std::vector<ResourceBlock> collectResourceBlocks(const std::string& path) {
+    std::vector<ResourceBlock> blocks;
+    platform::ReadFile file;
+    if (!file.open(path)) return blocks;
+    int64_t length = file.size();
+    if (length < 0) return blocks;
+    uint64_t end = static_cast<uint64_t>(length);   // E: end of the region still searched
+    while (end > 7) {
+        uint32_t frame;
+        if (!readWord(file, end - 4, &frame)) break;
+        // A frame length below the minimum, with the top bit set or longer than
+        // the region ends the search: the bytes before are the program itself.
+        if (frame < kMinimumFrame || (frame & 0x80000000u) || frame > end) break;
+        uint64_t start = end - frame;   // S: the leading marker
+        uint32_t leading;
+        if (!readWord(file, start, &leading) || leading != frame) break;
+        uint64_t dataStart = (start + 7) & ~uint64_t(3);   // A: S + 4 rounded up to 4
+        if (dataStart + 4 >= end) break;                   // no room for any data
+        uint64_t dataLength = end - dataStart - 4;
+        ResourceBlock block(static_cast<size_t>(dataLength));
+        if (!block.ready()) break;
+        if (file.readAt(dataStart, block.data(), block.length()) != int64_t(dataLength)) break;
+        blocks.push_back(std::move(block));
+        end = start;
+    }
+    return blocks;
+}
+
+const std::vector<ResourceBlock>& programResourceBlocks() {
+    BlockList& list = blockList();
+    std::lock_guard<std::mutex> guard(list.mutex);
+    if (!list.collected) {
+        list.blocks = collectResourceBlocks(platform::programFilePath());
+        list.collected = true;
+    }
+    return list.blocks;
+}
+
+void useResourceBlocksFromFile(const std::string& path) {
+    BlockList& list = blockList();
+    std::lock_guard<std::mutex> guard(list.mutex);
+    list.blocks = collectResourceBlocks(path);
+    list.collected = true;
+}
+
+}  // namespace kiv

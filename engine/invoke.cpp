@@ -1,0 +1,224 @@
+// Invocation planning for the four invoke instructions: resolve the reference
+// to (class C, method number n) through the resolution cache, then select the
+// method to run from the receiver. The dispatch loop pushes the frame.
+#include <cstring>
+#include <string>
+
+#include "classload/class_lookup.h"
+#include "engine/exceptions.h"
+#include "engine/constant_pool.h"
+#include "engine/interface_cache.h"
+#include "engine/interpreter_internal.h"
+#include "engine/interpreter_state.h"
+#include "engine/native_binding.h"
+#include "engine/opcodes.h"
+#include "engine/resolve.h"
+#include "memory/objects.h"
+
+namespace kiv {
+
+namespace {
+
+// Argument slots of a descriptor, receiver not counted; -1 when malformed.
+int descriptorArgSlots(std::string_view descriptor) {
+    if (descriptor.empty() || descriptor[0] != '(') return -1;
+    int slots = 0;
+    size_t i = 1;
+    while (i < descriptor.size() && descriptor[i] != ')') {
+        char ch = descriptor[i];
+        if (ch == 'J' || ch == 'D') { slots += 2; ++i; continue; }
+        while (i < descriptor.size() && descriptor[i] == '[') ++i;
+        if (i < descriptor.size() && descriptor[i] == 'L') {
+            size_t end = descriptor.find(';', i);
+            if (end == std::string_view::npos) return -1;
+            i = end;
+        }
+        ++i;
+        ++slots;
+    }
+    return slots;
+}
+
+InvokePlan failed() { return InvokePlan{}; }
+
+void raiseNamed(const char* className, bool byName, std::string_view name) {
+    if (byName) throwException(className, name); else throwException(className);
+}
+
+InvokePlan planArrayInvoke(RuntimeClass* current, uint16_t index, const Slot* sp) {
+    std::string_view name = memberName(index, current);
+    std::string_view descriptor = memberDescriptor(index, current);
+    MethodRef ref = lookupMethod(nullptr, name, descriptor, true);
+    if (!ref.method) {
+        throwException("java/lang/NoSuchMethodError", name);
+        return failed();
+    }
+    int k = ref.method->argSlots() + 1;
+    ObjectHandle receiver = sp[-k];
+    if (!receiver || !storageOf(receiver)) {
+        throwException("java/lang/NullPointerException");
+        return failed();
+    }
+    if (!isArray(receiver)) {
+        // An object in place of an array: its own class answers the call.
+        MethodRef own = lookupMethod(classOf(receiver), name, descriptor, true);
+        if (!own.method) {
+            throwException("java/lang/NoSuchMethodError", name);
+            return failed();
+        }
+        return InvokePlan{own.method, own.owner, k, INVOKE_CALL};
+    }
+    return InvokePlan{ref.method, nullptr, k, INVOKE_CALL};
+}
+
+}  // namespace
+
+NativeFunction nativeFunctionFor(RuntimeClass* cls, RuntimeMethod* method) {
+    NativeFunction* slot = method->nativeSlot ? method->nativeSlot : &method->native;
+    if (*slot) return *slot;
+    NativeFunction fn = bindAtCall(cls, method);
+    if (!fn && !PendingException) throwException("java/lang/UnsatisfiedLinkError", methodName(method));
+    return fn;
+}
+
+InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, uint16_t index, const Slot* sp) {
+    if (index == 0 || index >= current->constantCount) {
+        throwException("java/lang/NoSuchMethodError");
+        return failed();
+    }
+    // A reference whose class is an array type (clone() of an int[], say)
+    // names a built-in method of arrays.
+    if (uint16_t classIndex = memberClassIndex(current, index)) {
+        std::string_view className = constantName(classIndex, current);
+        if (!className.empty() && className[0] == '[') return planArrayInvoke(current, index, sp);
+    }
+    ResolvedEntry* cache = resolutionCacheFor(current);
+    ResolvedEntry scratch;
+    ResolvedEntry& entry = cache ? cache[index] : scratch;
+    if (!resolveMethodRef(current, index, entry)) return failed();
+    RuntimeClass* C = entry.owner;
+    int n = entry.number;
+    bool byName = false;
+    std::string_view name, descriptor;
+    MethodRef resolved;
+
+    if (opcode != OP_invokeinterface) {
+        if (n < 0) {
+            // Not found in C itself: an invokevirtual may still find it in the
+            // receiver's class (not cached).
+            byName = true;
+            name = memberName(index, current);
+            descriptor = memberDescriptor(index, current);
+            if (opcode == OP_invokevirtual) {
+                int slots = descriptorArgSlots(descriptor);
+                if (slots < 0) {
+                    throwException("java/lang/NoSuchMethodError", name);
+                    return failed();
+                }
+                ObjectHandle receiver = sp[-slots - 1];
+                if (!receiver) {
+                    throwException("java/lang/NullPointerException");
+                    return failed();
+                }
+                if (!isArray(receiver)) {
+                    RuntimeClass* rc = classOf(receiver);
+                    n = findMethodNumber(rc, name, descriptor, MethodScope::All);
+                    if (n >= 0) C = rc;
+                }
+            }
+            if (n < 0) {
+                throwException("java/lang/NoSuchMethodError", name);
+                return failed();
+            }
+        }
+        resolved = methodByNumber(C, n);
+        if (!resolved.method) {
+            raiseNamed("java/lang/NoSuchMethodError", byName, name);
+            return failed();
+        }
+        // kiv/sys/Cache natives run on the top slot without a frame.
+        if ((entry.flags & RESOLVED_CACHE_CLASS) && (resolved.method->flags & ACC_NATIVE)) {
+            NativeFunction* slot = resolved.method->nativeSlot ? resolved.method->nativeSlot : &resolved.method->native;
+            if (*slot) return InvokePlan{resolved.method, resolved.owner, 1, INVOKE_CACHE_NATIVE};
+        }
+        if (opcode == OP_invokespecial) C = resolved.owner;
+    }
+
+    RuntimeMethod* known = opcode == OP_invokeinterface ? nullptr : resolved.method;
+    int k = 0;
+    if (known) {
+        k = known->argSlots() + (opcode == OP_invokestatic ? 0 : 1);
+    } else {
+        name = memberName(index, current);
+        descriptor = memberDescriptor(index, current);
+        int slots = descriptorArgSlots(descriptor);
+        if (slots < 0) {
+            throwException("java/lang/NoSuchMethodError", name);
+            return failed();
+        }
+        k = slots + 1;
+    }
+    ObjectHandle receiver = 0;
+    if (opcode != OP_invokestatic) {
+        receiver = sp[-k];
+        if (!receiver || !storageOf(receiver)) {
+            throwException("java/lang/NullPointerException");
+            return failed();
+        }
+    }
+    // The constructor of java/lang/Object is never run.
+    if (known && !C->superclass() && (known->info & INFO_INIT_OR_CLINIT) && opcode != OP_invokestatic)
+        return InvokePlan{known, C, k, INVOKE_SKIP};
+
+    RuntimeMethod* target = nullptr;
+    RuntimeClass* targetClass = nullptr;
+    switch (opcode) {
+    case OP_invokevirtual:
+        if (isArray(receiver)) {
+            if (name.empty()) {
+                name = memberName(index, current);
+                descriptor = memberDescriptor(index, current);
+            }
+            MethodRef ref = lookupMethod(nullptr, name, descriptor, true);
+            target = ref.method;
+            targetClass = nullptr;
+        } else {
+            MethodRef ref = methodByNumber(classOf(receiver), n);
+            target = ref.method;
+            targetClass = ref.owner;
+        }
+        break;
+    case OP_invokestatic:
+    case OP_invokespecial:
+        target = resolved.method;
+        targetClass = resolved.owner;
+        break;
+    default: {   // invokeinterface
+        if (isArray(receiver)) {
+            throwException("java/lang/NoSuchMethodError");
+            return failed();
+        }
+        RuntimeClass* rc = classOf(receiver);
+        MethodRef ref = interfaceLookup(rc, current, index, name, descriptor);
+        target = ref.method;
+        targetClass = ref.owner;
+        byName = true;
+        break;
+    }
+    }
+    if (!target) {
+        if (!PendingException) raiseNamed("java/lang/NoSuchMethodError", byName, name);
+        return failed();
+    }
+    if (target->flags & ACC_ABSTRACT) {
+        raiseNamed("java/lang/AbstractMethodError", byName, methodName(target));
+        return failed();
+    }
+    if (!(target->flags & ACC_NATIVE) && !(target->code && (target->flags & METHOD_HAS_CODE))) {
+        raiseNamed("java/lang/NoSuchMethodError", byName, methodName(target));
+        return failed();
+    }
+    return InvokePlan{target, targetClass, k, INVOKE_CALL};
+}
+
+}  // namespace kiv

@@ -1,0 +1,115 @@
+// The one registration list of built-in natives: each native appears here
+// exactly once with its class, method name, descriptor and function. The
+// NativeMethodTable (hashes computed at compile time, sorted) and the
+// declarations of the functions are both generated from this list.
+//
+// A function implements the calling convention of NativeFunction: it gets the
+// address of the first argument slot (slot 0 is `this` for instance methods)
+// and returns one word. Functions live in namespace kiv::natives, one file per
+// Java class under natives/. Several entries may share one function.
+#pragma once
+
+#define KIV_NATIVES(N) \
+    /* java/lang/Object */ \
+    N("java/lang/Object", "getClass", "()Ljava/lang/Class;", objectGetClass) \
+    N("java/lang/Object", "makeClone", "()Ljava/lang/Object;", objectMakeClone) \
+    N("java/lang/Object", "wait", "(JIZ)V", objectWait) \
+    N("java/lang/Object", "notify", "(Z)V", objectNotify) \
+    /* java/lang/String */ \
+    N("java/lang/String", "intern", "()Ljava/lang/String;", stringIntern) \
+    N("java/lang/String", "equals", "(Ljava/lang/String;II)Z", stringEquals) \
+    /* java/lang/System */ \
+    N("java/lang/System", "arraycopy", "(Ljava/lang/Object;ILjava/lang/Object;II)V", systemArraycopy) \
+    N("java/lang/System", "identityHashCode", "(Ljava/lang/Object;)I", systemIdentityHashCode) \
+    N("java/lang/System", "currentTimeMillis", "()J", systemCurrentTimeMillis) \
+    N("java/lang/System", "gc", "()V", systemGc) \
+    N("java/lang/System", "getSystemProperty", "(Ljava/lang/String;)Ljava/lang/String;", systemGetSystemProperty) \
+    N("java/lang/System", "getAllProperties", "()Ljava/lang/String;", systemGetAllProperties) \
+    N("java/lang/System", "getenv", "(Ljava/lang/String;)Ljava/lang/String;", systemGetenv) \
+    N("java/lang/System", "loadLibrary", "(Ljava/lang/String;Z)V", systemLoadLibrary) \
+    N("java/lang/System", "mapLibraryName", "(Ljava/lang/String;)Ljava/lang/String;", systemMapLibraryName) \
+    /* java/lang/Throwable, java/lang/ThreadGroup */ \
+    N("java/lang/Throwable", "fillInStackTrace", "(I)V", throwableFillInStackTrace) \
+    N("java/lang/ThreadGroup", "displayUncaughtException", "(Ljava/lang/String;Ljava/lang/String;)Z", threadGroupDisplayUncaughtException) \
+    /* java/lang/Thread */ \
+    N("java/lang/Thread", "doStart", "()V", threadDoStart) \
+    N("java/lang/Thread", "doSleepJoin", "(JILjava/lang/Thread;)V", threadDoSleepJoin) \
+    N("java/lang/Thread", "checkInterrupted", "(ZZ)Z", threadCheckInterrupted) \
+    /* java/lang/Runtime */ \
+    N("java/lang/Runtime", "fullExit", "(I)V", runtimeFullExit) \
+    /* java/lang/Math */ \
+    N("java/lang/Math", "sin", "(D)D", mathSin) \
+    N("java/lang/Math", "cos", "(D)D", mathCos) \
+    N("java/lang/Math", "tan", "(D)D", mathTan) \
+    N("java/lang/Math", "asin", "(D)D", mathAsin) \
+    N("java/lang/Math", "acos", "(D)D", mathAcos) \
+    N("java/lang/Math", "atan", "(D)D", mathAtan) \
+    N("java/lang/Math", "atan", "(DD)D", mathAtan2) \
+    N("java/lang/Math", "sqrt", "(D)D", mathSqrt) \
+    N("java/lang/Math", "floor", "(D)D", mathFloor) \
+    N("java/lang/Math", "ceil", "(D)D", mathCeil) \
+    N("java/lang/Math", "log", "(D)D", mathLog) \
+    N("java/lang/Math", "exp", "(D)D", mathExp) \
+    N("java/lang/Math", "pow", "(DD)D", mathPow) \
+    N("java/lang/Math", "IEEEremainder", "(DD)D", mathIEEEremainder) \
+    N("java/lang/Math", "rint", "(D)D", mathRint) \
+    N("java/lang/Math", "round", "(F)I", mathRoundFloat) \
+    N("java/lang/Math", "round", "(D)J", mathRoundDouble) \
+    /* java/lang/Character */ \
+    N("java/lang/Character", "charOperation", "(CI)I", characterCharOperation) \
+    /* java/lang/Class */ \
+    N("java/lang/Class", "forName", "(Ljava/lang/String;)Ljava/lang/Class;", classForName) \
+    N("java/lang/Class", "forName", "(Ljava/lang/String;II)Ljava/lang/Class;", classForNameRange) \
+    N("java/lang/Class", "forNonObject", "(Ljava/lang/String;)Ljava/lang/Class;", classForNonObject) \
+    N("java/lang/Class", "forPrimitive", "(C)Ljava/lang/Class;", classForPrimitive) \
+    N("java/lang/Class", "getName", "()Ljava/lang/String;", classGetName) \
+    N("java/lang/Class", "getSuperclass", "()Ljava/lang/Class;", classGetSuperclass) \
+    N("java/lang/Class", "isInterface", "()Z", classIsInterface) \
+    N("java/lang/Class", "nativeIsAssignableFrom", "(Ljava/lang/Class;)Z", classNativeIsAssignableFrom) \
+    N("java/lang/Class", "getInterfaces", "()[Ljava/lang/Class;", classGetInterfaces) \
+    N("java/lang/Class", "getClassLoader", "()Ljava/lang/ClassLoader;", classGetClassLoader) \
+    N("java/lang/Class", "getModifiers", "()I", classGetModifiers) \
+    N("java/lang/Class", "getDeclaredClasses", "()[Ljava/lang/Class;", classGetDeclaredClasses) \
+    /* kiv/reflect */ \
+    N("kiv/reflect/Reflect", "nativeSetup", "(Ljava/lang/Class;)V", reflectNativeSetup) \
+    N("kiv/reflect/Reflect", "nativeGetForObject", "(Ljava/lang/Object;)Lkiv/reflect/Reflect;", reflectNativeGetForObject) \
+    N("kiv/reflect/Reflect", "nativeGetForName", "(Ljava/lang/String;)Lkiv/reflect/Reflect;", reflectNativeGetForName) \
+    N("kiv/reflect/Reflect", "getSuperClass", "()Ljava/lang/String;", reflectGetSuperClass) \
+    N("kiv/reflect/Reflect", "getNumberOfInterfaces", "()I", reflectGetNumberOfInterfaces) \
+    N("kiv/reflect/Reflect", "getInterface", "(I)Ljava/lang/String;", reflectGetInterface) \
+    N("kiv/reflect/Reflect", "getMethodsConstructors", "(IZ)[Ljava/lang/Object;", reflectGetMethodsConstructors) \
+    N("kiv/reflect/Reflect", "nativeGetMethodConstructor", "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/Object;Z)Z", reflectNativeGetMethodConstructor) \
+    N("kiv/reflect/Reflect", "isArray", "(Ljava/lang/Object;)Z", reflectIsArray) \
+    N("kiv/reflect/Reflect", "arrayLength", "(Ljava/lang/Object;)I", reflectArrayLength) \
+    N("kiv/reflect/Reflect", "isInstance", "(Ljava/lang/Object;)Z", reflectIsInstance) \
+    N("kiv/reflect/Reflect", "getReflectedClass", "()Ljava/lang/Class;", reflectGetReflectedClass) \
+    N("kiv/reflect/Method", "nativeInvoke", "(Ljava/lang/Object;[Lkiv/sys/Wrapper;Lkiv/sys/Wrapper;)Lkiv/sys/Wrapper;", reflectiveInvokeStub) \
+    N("kiv/reflect/Constructor", "nativeNewInstance", "([Lkiv/sys/Wrapper;)Ljava/lang/Object;", reflectiveNewInstanceStub) \
+    /* kiv/sys/Vm */ \
+    N("kiv/sys/Vm", "stringChars", "([CLjava/lang/String;)Ljava/lang/Object;", vmStringChars) \
+    N("kiv/sys/Vm", "getNativeProperty", "(Ljava/lang/String;)Ljava/lang/String;", vmGetNativeProperty) \
+    N("kiv/sys/Vm", "debug", "(ILjava/lang/Object;)V", vmDebug) \
+    N("kiv/sys/Vm", "checkSystemThread", "(Ljava/lang/Thread;)Z", vmCheckSystemThread) \
+    N("kiv/sys/Vm", "threadHandlerOp", "(II)I", stubZeroNative) \
+    /* kiv/sys/Convert: bit conversions */ \
+    N("kiv/sys/Convert", "toIntBitwise", "(FZ)I", convertToIntBitwise) \
+    N("kiv/sys/Convert", "toFloatBitwise", "(I)F", convertToFloatBitwise) \
+    N("kiv/sys/Convert", "toLongBitwise", "(DZ)J", convertToLongBitwise) \
+    N("kiv/sys/Convert", "toDoubleBitwise", "(J)D", convertToDoubleBitwise) \
+    /* kiv/nativeaccess/NativeStream: the console */ \
+    N("kiv/nativeaccess/NativeStream", "nativeOutput", "(ZLjava/lang/Object;IIZ)V", nativeStreamOutput) \
+    /* kiv/util/LinkedListElement */ \
+    N("kiv/util/LinkedListElement", "getNext", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetNext) \
+    N("kiv/util/LinkedListElement", "getPrev", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetPrev) \
+    N("kiv/util/LinkedListElement", "countInRange", "(Lkiv/util/LinkedListElement;Lkiv/util/LinkedListElement;)I", linkedListCountInRange) \
+    /* natives of classes without an implementation: they raise UnsatisfiedLinkError */ \
+    N("kiv/fx/Buffer", "nativeClear", "(IIIII)Z", stubUnsatisfiedNative) \
+    N("kiv/fx/Graphics", "getRGB", "([IIIIIII)Z", stubUnsatisfiedNative)
+
+#include "engine/slot.h"
+
+namespace kiv::natives {
+#define KIV_DECLARE_NATIVE(cls, name, desc, fn) Slot fn(Slot* args);
+KIV_NATIVES(KIV_DECLARE_NATIVE)
+#undef KIV_DECLARE_NATIVE
+}  // namespace kiv::natives

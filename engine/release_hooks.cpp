@@ -1,0 +1,38 @@
+// The release-hook table: class names whose objects need a free hook when the
+// collector reclaims them. Each entry is written once in KIV_RELEASE_HOOKS
+// below as H("class/Name", function); the hooks themselves belong to the
+// subsystems that own the native peers. A class without an entry inherits
+// its superclass's hook (class loading does that).
+#include <string_view>
+
+#include "engine/native_binding.h"
+
+// No hook is registered yet: add H("kiv/...", hookFunction) entries here,
+// declaring each function in the namespace kiv.
+#define KIV_RELEASE_HOOKS(H)
+
+namespace kiv {
+
+namespace {
+struct HookEntry {
+    std::string_view name;
+    ClassHook hook;
+};
+#define KIV_HOOK_ENTRY(cls, fn) {cls, &fn},
+constexpr HookEntry HOOKS[] = {KIV_RELEASE_HOOKS(KIV_HOOK_ENTRY){{}, nullptr}};
+#undef KIV_HOOK_ENTRY
+}  // namespace
+
+ClassHook findReleaseHook(std::string_view className) {
+    // Names shorter than 6 characters have no hook; the sixth character is
+    // tested before the whole name.
+    if (className.size() < 6) return nullptr;
+    for (const HookEntry& entry : HOOKS) {
+        if (!entry.hook) break;
+        if (entry.name.size() == className.size() && entry.name[5] == className[5] && entry.name == className)
+            return entry.hook;
+    }
+    return nullptr;
+}
+
+}  // namespace kiv

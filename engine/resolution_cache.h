@@ -1,0 +1,36 @@
+// Side cache of resolved constant-pool references, one entry per constant of
+// a class, found by class id. Class files stay untouched (they may be mapped
+// read-only); a resolved reference costs one load and one test.
+#pragma once
+#include <cstdint>
+
+namespace kiv {
+
+struct RuntimeClass;
+struct RuntimeField;
+struct RuntimeMethod;
+
+enum ResolvedKind : uint8_t {
+    RESOLVED_NONE = 0,
+    RESOLVED_CLASS = 1,     // target: RuntimeClass
+    RESOLVED_FIELD = 2,     // target: RuntimeField, owner: declaring class
+    RESOLVED_METHOD = 3,    // owner: class C of the reference, number: method number in C
+};
+
+enum : uint8_t {
+    RESOLVED_CACHE_CLASS = 1,   // the reference names kiv/sys/Cache
+};
+
+struct ResolvedEntry {
+    void* target = nullptr;
+    RuntimeClass* owner = nullptr;
+    int32_t number = -1;
+    uint8_t kind = RESOLVED_NONE;
+    uint8_t flags = 0;
+};
+
+// The cache of `cls` (constantCount entries), made on first use; nullptr when
+// memory is short.
+ResolvedEntry* resolutionCacheFor(RuntimeClass* cls);
+
+}  // namespace kiv

@@ -1,0 +1,99 @@
+// Interning: one String per text. New nodes go to the head of their chain and
+// a hit moves its node to the head, so frequently interned texts (class and
+// member names) are found after few comparisons.
+#include "memory/intern_table.h"
+
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "memory/modified_utf8.h"
+#include "memory/object_heap.h"
+#include "memory/objects.h"
+#include "memory/strings.h"
+
+namespace kiv {
+
+namespace {
+
+InternNode* buckets[INTERN_BUCKETS] = {};
+std::deque<InternNode> nodes;   // stable addresses; nodes are never freed singly
+
+// Finds the node whose String satisfies `matches` in the chain of `hash` and
+// moves it to the head of the chain.
+template <typename Matches>
+InternNode* findNode(uint32_t hash, Matches&& matches) {
+    InternNode** link = &buckets[hash % INTERN_BUCKETS];
+    for (InternNode* n = *link; n; link = &n->next, n = n->next) {
+        if (n->hash != hash || !matches(n->string)) continue;
+        *link = n->next;
+        InternNode*& head = buckets[hash % INTERN_BUCKETS];
+        n->next = head;
+        head = n;
+        return n;
+    }
+    return nullptr;
+}
+
+void insertNode(uint32_t hash, ObjectHandle string) {
+    objectSlots(storageOf(string))[STRING_INTERNED_SLOT] = 1;
+    InternNode*& head = buckets[hash % INTERN_BUCKETS];
+    nodes.push_back({hash, string, head});
+    head = &nodes.back();
+}
+
+bool sameChars(ObjectHandle stored, const uint16_t* chars, uint32_t length) {
+    return stringLength(stored) == length &&
+           (length == 0 || std::memcmp(stringChars(stored), chars, sizeof(uint16_t) * length) == 0);
+}
+
+// Decodes the bytes on the fly; equal only when they run out exactly at the
+// last char of the stored String.
+bool sameText(ObjectHandle stored, const uint8_t* bytes, size_t count) {
+    const uint16_t* chars = stringChars(stored);
+    uint32_t length = stringLength(stored);
+    size_t pos = 0;
+    for (uint32_t i = 0; i < length; ++i)
+        if (pos >= count || decodeModifiedUtf8(bytes, count, pos) != chars[i]) return false;
+    return pos == count;
+}
+
+}  // namespace
+
+InternNode* internBucket(size_t bucket) { return bucket < INTERN_BUCKETS ? buckets[bucket] : nullptr; }
+
+size_t internedStringCount() { return nodes.size(); }
+
+void clearInternTable() {
+    for (InternNode*& b : buckets) b = nullptr;
+    nodes.clear();
+}
+
+ObjectHandle internString(ObjectHandle string) {
+    if (stringCharsArray(string) == NULL_HANDLE) return NULL_HANDLE;
+    if (objectSlots(storageOf(string))[STRING_INTERNED_SLOT] != 0) return string;
+    const uint16_t* chars = stringChars(string);
+    uint32_t length = stringLength(string);
+    uint32_t hash = stringHashChars(chars, length);
+    InternNode* hit = findNode(hash, [&](ObjectHandle stored) { return sameChars(stored, chars, length); });
+    if (hit) return hit->string;
+    insertNode(hash, string);
+    return string;
+}
+
+ObjectHandle internUtf8(const uint8_t* bytes, size_t count) {
+    std::vector<uint8_t> copy;
+    if (bytes && pointsIntoHeap(bytes)) {
+        copy.assign(bytes, bytes + count);
+        bytes = copy.data();
+    }
+    if (!bytes) count = 0;
+    uint32_t hash = stringHashUtf8(bytes, count);
+    InternNode* hit = findNode(hash, [&](ObjectHandle stored) { return sameText(stored, bytes, count); });
+    if (hit) return hit->string;
+    ObjectHandle string = newStringUtf8(bytes, count);
+    if (string != NULL_HANDLE) insertNode(hash, string);
+    return string;
+}
+
+}  // namespace kiv

@@ -1,0 +1,94 @@
+// The launch environment of the running VM: the parser's requests go to the
+// image table, the class sources, the native libraries, memory and the boot.
+#include <vector>
+
+#include "classpath/class_sources.h"
+#include "classpath/image_table.h"
+#include "classpath/native_libraries.h"
+#include "classpath/zip_archive.h"
+#include "platform/files.h"
+#include "startup/boot.h"
+#include "startup/host_core.h"
+#include "startup/launch_environment.h"
+#include "startup/launch_options.h"
+#include "startup/memory_setup.h"
+
+namespace kiv {
+
+namespace {
+
+class SystemLaunchEnvironment final : public LaunchEnvironment {
+public:
+    bool openImage(const std::string& name, std::string* openedPath, bool reportMissing) override {
+        return kiv::openImage(name, openedPath, reportMissing) != nullptr;
+    }
+
+    int imageFormatVersion() override { return currentFormatVersion(); }
+
+    std::optional<std::string> findImageEntry(const std::string& name) override {
+        uint32_t length = 0;
+        const uint8_t* data = findInImages(name, &length);
+        if (!data) return std::nullopt;
+        return std::string(reinterpret_cast<const char*>(data), length);
+    }
+
+    std::optional<std::vector<uint8_t>> readFile(const std::string& path) override {
+        return platform::readWholeFile(path);
+    }
+
+    void addToClassPath(const std::string& path) override { kiv::addToClassPath(path); }
+
+    std::optional<JarFacts> openJar(const std::string& path) override {
+        std::shared_ptr<ZipArchive> archive = addZipSourceArchive(path);
+        if (!archive) return std::nullopt;
+        JarFacts facts;
+        facts.mainClass = readManifestMainClass(*archive);
+        if (const ZipEntryInfo* entry = archive->find("META-INF/CommandLine.txt")) {
+            std::vector<uint8_t> bytes;
+            if (archive->readEntry(*entry, bytes, nullptr))
+                facts.commandLineText = std::string(bytes.begin(), bytes.end());
+        }
+        return facts;
+    }
+
+    void checkResident(int mode, bool* quit) override {
+        if (HostCore* host = vmHost()) host->checkResident(mode, quit);
+    }
+
+    ServerCommandOutcome deliverServerCommand(const std::string& command) override {
+        (void)command;
+        // Delivering needs the VM settings in the registry ("ServerName",
+        // "ServerPort", "ServerCommand") and a socket to the server; until the
+        // registry store and the socket layer exist the command is dropped
+        // and the launch goes on as if no server could be reached.
+        return ServerCommandOutcome::FAILED;
+    }
+
+    std::string hostDirectory() override { return programLocation().hostDirectory; }
+
+    bool loadNativeLibrary(const std::string& name) override { return kiv::loadNativeLibrary(name); }
+
+    void prepareMemory(int64_t nativeRootStackBytes, int64_t classMemoryBytes,
+                       int64_t initialObjectMemoryBytes) override {
+        kiv::prepareMemory(nativeRootStackBytes, classMemoryBytes, initialObjectMemoryBytes);
+    }
+
+    void setUpClassPath() override { kiv::setUpClassPath(); }
+
+    void hybridCheck() override {
+        // The Java-hybrid check (a Java runtime beside a Java-runnable copy of
+        // the class library) belongs to the desktop integration, which is not
+        // part of this build: no "this.hybrid.*" property is set.
+    }
+
+    void bootVm(const std::string& mainClassName) override { kiv::bootVm(mainClassName); }
+};
+
+}  // namespace
+
+LaunchEnvironment& systemLaunchEnvironment() {
+    static SystemLaunchEnvironment environment;
+    return environment;
+}
+
+}  // namespace kiv

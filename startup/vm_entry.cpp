@@ -1,0 +1,96 @@
+// KivMain and KivMainW: from a command line to the exit code.
+#include "startup/vm_entry.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "classpath/class_sources.h"
+#include "classpath/image_table.h"
+#include "classpath/native_libraries.h"
+#include "engine/slot.h"
+#include "engine/vm_threads.h"
+#include "startup/host_core.h"
+#include "startup/launch_parser.h"
+#include "startup/memory_setup.h"
+#include "startup/startup_error.h"
+#include "startup/text_conversion.h"
+#include "startup/vm_error.h"
+
+namespace kiv {
+
+namespace {
+
+std::string moduleFile(void* module) { return module ? std::string(static_cast<const char*>(module)) : std::string(); }
+
+// Releases what the VM holds for the run, in the order the owners expect:
+// memory first (nothing runs Java code any more), then the images the
+// classes were read from, then the native libraries.
+void shutdownVm() {
+    // Other VM threads are terminated here with the exit code once the
+    // scheduler runs Java threads on threads of their own; today every Java
+    // thread has ended on this thread by the time we get here.
+    releaseVmMemory();
+    releaseClassSources();
+    releaseAllImages();
+    releaseNativeLibraries();
+}
+
+}  // namespace
+
+int measureDoubleWordOrder() {
+    double one = 1.0;
+    uint32_t firstWord = 0;
+    std::memcpy(&firstWord, &one, sizeof firstWord);
+    return firstWord != 0 ? 1 : 0;
+}
+
+int runVm(HostCore& host) {
+    // The socket layer needs no start-up on this platform. The option parser
+    // and the boot run on this thread before any other VM thread exists, so
+    // nothing contends for the VM lock yet; once the threads layer provides
+    // the lock, it is held from here to the end of the boot.
+    LaunchOutcome outcome = parseLaunch(host.commandLine());
+    int code = takeVmErrorCode();
+
+    // A launch handed to a resident VM ends here, without the error box or shutdown.
+    if (outcome.handedToResident) return 0;
+    if (code != 0 && !outcome.quit) showStartupError(code);
+    if (outcome.quit) return 0;
+
+    // Until the window layer and the scheduler thread exist, this thread runs
+    // the Java threads itself, to their end or to an exit request. With them,
+    // this is where the main window surface (WindowSurface.mainSurface and
+    // its nativeWindow) and the host go to the window layer, the scheduler
+    // thread starts, and this thread runs host.runEventLoop() as the GUI thread.
+    if (!host.quit()) runJavaThreadsUntilExit();
+
+    shutdownVm();
+    return host.exitCode();
+}
+
+}  // namespace kiv
+
+extern "C" KIV_EXPORT int KivMain(void* instance, void* previousInstance, const char* commandLine, int showMode,
+                                  void* hostModule, void* programModule) {
+    using namespace kiv;
+    // The splash screen and the ".kiv" association are desktop integration,
+    // which this build does not have.
+    VmHost host;
+    doubleWordOrder = measureDoubleWordOrder();
+    host.setHostText(RESIDENT_HOST_TEXT);
+    host.init(instance, previousInstance, commandLine ? commandLine : "", showMode, moduleFile(hostModule),
+              moduleFile(programModule), 0);
+    // The display colour depth (VM_FLAG_IS_MONOCHROME) is the window
+    // layer's to report once it opens the display.
+    host.startPlatform(0, 0, true);
+    int result = runVm(host);
+    host.shutdown();
+    return result;
+}
+
+extern "C" KIV_EXPORT int KivMainW(void* instance, void* previousInstance, const char16_t* commandLine,
+                                   int showMode, void* hostModule, void* programModule) {
+    std::string text = kiv::modifiedUtf8FromUtf16(commandLine);
+    return KivMain(instance, previousInstance, text.c_str(), showMode, hostModule, programModule);
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Writes tests/java/<group>/<Name>.expected (and .exit when the status is not
+# 0) by running the program on the installed JDK, the authority for what
+# these programs must print.
+#   make_expected.sh GROUP NAME...
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+group=$1
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for name in "$@"; do
+  src="$here/$group/$name.java"
+  javac -nowarn -encoding UTF-8 -g -d "$work" "$src"
+  args=()
+  [ -f "$here/$group/$name.args" ] && read -r -a args < "$here/$group/$name.args"
+  set +e
+  (cd "$work" && java -cp "$work" "$name" "${args[@]}") > "$here/$group/$name.expected"
+  status=$?
+  set -e
+  if [ "$status" != 0 ]; then
+    echo "$status" > "$here/$group/$name.exit"
+  else
+    rm -f "$here/$group/$name.exit"
+  fi
+  echo "$group/$name: exit $status, $(wc -l < "$here/$group/$name.expected") lines"
+done

@@ -1,0 +1,25 @@
+// kivpack: writes wrapper images, lists and extracts them, and appends
+// resource blocks to executables. Each command takes its arguments after the
+// command word and returns the process exit status (0, or 1 after printing one
+// line "kivpack: ..." on standard error).
+#pragma once
+#include <string>
+#include <vector>
+
+namespace kiv::kivpack {
+
+using Arguments = std::vector<std::string>;
+
+int createCommand(const Arguments& args);
+int listCommand(const Arguments& args);
+int extractCommand(const Arguments& args);
+int appendCommand(const Arguments& args);
+
+// Prints "kivpack: <message>" and returns 1.
+int fail(const std::string& message);
+
+// Splits a relative path into its components, dropping empty and "."
+// components. False for a ".." component, which could leave the directory.
+bool splitRelativePath(const std::string& path, std::vector<std::string>* parts);
+
+}  // namespace kiv::kivpack
