@@ -1,19 +1,9 @@
-// The ClassSourceList, the class path set-up and the lookups through them.
+// The ClassSourceList and the lookups through it.
 #include "classpath/class_sources.h"
 
-#include <deque>
-#include <mutex>
-#include <optional>
-
-#include "classpath/directory_source.h"
+#include "classpath/class_sources_state.h"
 #include "classpath/image_source.h"
 #include "classpath/image_table.h"
-#include "classpath/module_resource.h"
-#include "classpath/zip_source.h"
-#include "platform/files.h"
-#include "platform/sync.h"
-#include "startup/launch_options.h"
-#include "startup/vm_flags.h"
 
 namespace kiv {
 
@@ -25,6 +15,11 @@ bool hasClassFileMagic(const EntryBytes& bytes) {
 }
 
 }  // namespace
+
+ClassSourcesState& classSourcesState() {
+    static ClassSourcesState state;
+    return state;
+}
 
 std::unique_ptr<SourceEntry> ClassSource::openWide(std::u16string_view name) {
     // Names are modified UTF-8 inside the sources: Java strings carry no
@@ -49,29 +44,26 @@ std::unique_ptr<SourceEntry> ClassSource::openWide(std::u16string_view name) {
 
 void addSource(std::shared_ptr<ClassSource> source, bool atFront) {
     if (!source) return;
-    ListGuard guard;
+    ClassSourcesGuard guard;
+    auto& list = classSourcesState().list;
     if (atFront) {
-        state().list.push_front(std::move(source));
+        list.push_front(std::move(source));
     } else {
-        state().list.push_back(std::move(source));
+        list.push_back(std::move(source));
     }
 }
 
 void addImageSource() {
-    ListGuard guard;
-    if (state().imageSourceAdded) return;
-    state().imageSourceAdded = true;
+    ClassSourcesGuard guard;
+    ClassSourcesState& s = classSourcesState();
+    if (s.imageSourceAdded) return;
+    s.imageSourceAdded = true;
     addSource(std::make_shared<ImageSource>(), false);
 }
 
-bool classPathIsSetUp() {
-    ListGuard guard;
-    return state().setUp;
-}
-
 std::unique_ptr<SourceEntry> openInSources(std::string_view name) {
-    ListGuard guard;
-    for (const auto& source : state().list) {
+    ClassSourcesGuard guard;
+    for (const auto& source : classSourcesState().list) {
         if (auto entry = source->openNarrow(name)) return entry;
     }
     return nullptr;
@@ -81,6 +73,8 @@ ClassBytes findClassBytes(std::string_view className) {
     std::string name(className);
     name += ".class";
     ClassBytes result;
+    // Images first: their entries may be prepared classes, which carry a
+    // magic of their own, so they are taken without the class-file check.
     uint32_t imageLength = 0;
     const uint8_t* utfPool = nullptr;
     if (const uint8_t* data = findInImages(name, &imageLength, &utfPool)) {
@@ -105,45 +99,32 @@ ClassBytes findClassBytes(std::string_view className) {
         result.data = bytes.data;
         return result;
     }
-    SourcesState& s = state();
+    ClassSourcesState& s = classSourcesState();
     std::lock_guard<std::mutex> kept(s.keptLock);
     s.keptClassBytes.push_back(std::move(bytes.block));
     result.data = s.keptClassBytes.back().data();
     return result;
 }
 
-std::string classPathText() {
-    ListGuard guard;
-    return state().text;
-}
-
-std::vector<std::string> classPathParts() {
-    ListGuard guard;
-    return state().parts;
-}
-
-std::shared_ptr<ZipArchive> classLibraryArchive() {
-    ListGuard guard;
-    return state().classLibrary;
-}
-
 std::vector<std::string> describeClassSources() {
-    ListGuard guard;
+    ClassSourcesGuard guard;
     std::vector<std::string> out;
-    for (const auto& source : state().list) out.push_back(source->describe());
+    for (const auto& source : classSourcesState().list) out.push_back(source->describe());
     return out;
 }
 
 void setSourceStreamFactory(const SourceStreamFactory& factory) {
-    ListGuard guard;
-    state().streams = factory;
+    ClassSourcesGuard guard;
+    classSourcesState().streams = factory;
 }
 
-const SourceStreamFactory& sourceStreamFactory() { return state().streams; }
+// Read without the lock: the factory is installed once at start-up, before
+// any stream is asked for.
+const SourceStreamFactory& sourceStreamFactory() { return classSourcesState().streams; }
 
 void releaseClassSources() {
-    ListGuard guard;
-    SourcesState& s = state();
+    ClassSourcesGuard guard;
+    ClassSourcesState& s = classSourcesState();
     s.list.clear();
     s.imageSourceAdded = false;
     s.setUp = false;

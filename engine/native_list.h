@@ -70,6 +70,9 @@
     N("java/lang/Class", "getClassLoader", "()Ljava/lang/ClassLoader;", classGetClassLoader) \
     N("java/lang/Class", "getModifiers", "()I", classGetModifiers) \
     N("java/lang/Class", "getDeclaredClasses", "()[Ljava/lang/Class;", classGetDeclaredClasses) \
+    /* java/lang/ClassLoader */ \
+    N("java/lang/ClassLoader", "nativeCreate", "()V", classLoaderNativeCreate) \
+    N("java/lang/ClassLoader", "defineClass", "(Ljava/lang/String;[BII)Ljava/lang/Class;", classLoaderDefineClass) \
     /* kiv/reflect */ \
     N("kiv/reflect/Reflect", "nativeSetup", "(Ljava/lang/Class;)V", reflectNativeSetup) \
     N("kiv/reflect/Reflect", "nativeGetForObject", "(Ljava/lang/Object;)Lkiv/reflect/Reflect;", reflectNativeGetForObject) \
@@ -83,12 +86,20 @@
     N("kiv/reflect/Reflect", "arrayLength", "(Ljava/lang/Object;)I", reflectArrayLength) \
     N("kiv/reflect/Reflect", "isInstance", "(Ljava/lang/Object;)Z", reflectIsInstance) \
     N("kiv/reflect/Reflect", "getReflectedClass", "()Ljava/lang/Class;", reflectGetReflectedClass) \
+    N("kiv/reflect/Reflect", "getFields", "(I)[Lkiv/reflect/Field;", reflectGetFields) \
+    N("kiv/reflect/Reflect", "nativeGetField", "(Ljava/lang/String;ILkiv/reflect/Field;)Z", reflectNativeGetField) \
+    N("kiv/reflect/Reflect", "newArrayInstance", "(Ljava/lang/String;I)Ljava/lang/Object;", reflectNewArrayInstance) \
+    N("kiv/reflect/Reflect", "nativeIsTypeOf", "(Ljava/lang/String;Ljava/lang/String;)Z", reflectNativeIsTypeOf) \
+    N("kiv/reflect/Field", "nativeGetValue", "(Ljava/lang/Object;Lkiv/sys/Wrapper;)Lkiv/sys/Wrapper;", fieldNativeGetValue) \
+    N("kiv/reflect/Field", "nativeSetValue", "(Ljava/lang/Object;Lkiv/sys/Wrapper;)Lkiv/sys/Wrapper;", fieldNativeSetValue) \
+    N("kiv/reflect/MethodConstructor", "getExceptionTypes", "()[Ljava/lang/Class;", methodConstructorGetExceptionTypes) \
     N("kiv/reflect/Method", "nativeInvoke", "(Ljava/lang/Object;[Lkiv/sys/Wrapper;Lkiv/sys/Wrapper;)Lkiv/sys/Wrapper;", reflectiveInvokeStub) \
     N("kiv/reflect/Constructor", "nativeNewInstance", "([Lkiv/sys/Wrapper;)Ljava/lang/Object;", reflectiveNewInstanceStub) \
     /* kiv/sys/Vm */ \
     N("kiv/sys/Vm", "stringChars", "([CLjava/lang/String;)Ljava/lang/Object;", vmStringChars) \
     N("kiv/sys/Vm", "getNativeProperty", "(Ljava/lang/String;)Ljava/lang/String;", vmGetNativeProperty) \
     N("kiv/sys/Vm", "debug", "(ILjava/lang/Object;)V", vmDebug) \
+    N("kiv/sys/Vm", "nativeAppStarted", "()V", vmNativeAppStarted) \
     N("kiv/sys/Vm", "checkSystemThread", "(Ljava/lang/Thread;)Z", vmCheckSystemThread) \
     N("kiv/sys/Vm", "threadHandlerOp", "(II)I", stubZeroNative) \
     /* kiv/sys/Convert: bit conversions */ \

@@ -47,13 +47,14 @@ ObjectHandle newObjectArray(RuntimeClass* elementClass, int32_t length) {
     return array;
 }
 
-ObjectHandle newMultiArray(int dimensions, std::string_view descriptor, const int32_t* counts) {
+ObjectHandle newMultiArray(int dimensions, std::string_view descriptor, const int32_t* counts,
+                           const RuntimeClass* requester) {
     if (dimensions < 1 || descriptor.empty() || !counts) return NULL_HANDLE;
     const uint32_t type = elementTypeForLetter(descriptor[0]);
     if (type == ELEM_OBJECT) {
         size_t end = descriptor.find(';');
         std::string_view name = descriptor.substr(1, end == std::string_view::npos ? end : end - 1);
-        return newObjectArray(findClassOrThrow(name), counts[0]);
+        return newObjectArray(findClassOrThrowFor(name, requester), counts[0]);
     }
     if (type == 0) return NULL_HANDLE;
     ObjectHandle array = newArray(counts[0], type);
@@ -65,7 +66,7 @@ ObjectHandle newMultiArray(int dimensions, std::string_view descriptor, const in
     // stays on the NativeRootStack until every row is stored.
     if (pushRoot(array) != 0) return NULL_HANDLE;
     for (int32_t i = 0; i < counts[0]; ++i) {
-        ObjectHandle row = newMultiArray(dimensions - 1, descriptor.substr(1), counts + 1);
+        ObjectHandle row = newMultiArray(dimensions - 1, descriptor.substr(1), counts + 1, requester);
         if (row == NULL_HANDLE) {
             popRoot();
             return NULL_HANDLE;

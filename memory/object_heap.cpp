@@ -9,9 +9,11 @@
 
 namespace kiv {
 
+ObjectHeap theObjectHeap;
+
 namespace {
 
-ObjectHeap heap;
+ObjectHeap& heap = theObjectHeap;
 bool heapExists = false;
 
 // Storage words hold offset / 4 + 1 in 32 bits, so the reservation stays
@@ -64,7 +66,6 @@ void setCommitted(size_t committed) {
 
 }  // namespace
 
-ObjectHeap& objectHeap() { return heap; }
 bool objectHeapExists() { return heapExists; }
 
 bool createObjectHeap(int64_t initialBytes, int64_t maximumBytes) {

@@ -51,8 +51,10 @@ struct ObjectHeap {
     int64_t minimumSize = 0;         // the size the heap was created with
 };
 
-// The VM's heap. Valid after createObjectHeap succeeded.
-ObjectHeap& objectHeap();
+// The VM's heap. Valid after createObjectHeap succeeded. The descriptor is a
+// plain global so that handle-to-storage lookups inline to a few loads.
+extern ObjectHeap theObjectHeap;
+inline ObjectHeap& objectHeap() { return theObjectHeap; }
 bool objectHeapExists();
 
 // Reserves address space for `maximumBytes` (rounded up to the granularity,

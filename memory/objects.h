@@ -56,7 +56,11 @@ ObjectHandle allocateStorage(int64_t size, bool forOutOfMemoryError);
 ObjectHandle newObject(RuntimeClass* cls);
 ObjectHandle newArray(int32_t length, uint32_t type);
 ObjectHandle newObjectArray(RuntimeClass* elementClass, int32_t length);
-ObjectHandle newMultiArray(int dimensions, std::string_view descriptor, const int32_t* counts);
+// `descriptor` is the element descriptor ("[I" for new int[2][3]); an "L"
+// element class is looked up on behalf of `requester` (its class loader)
+// when given.
+ObjectHandle newMultiArray(int dimensions, std::string_view descriptor, const int32_t* counts,
+                           const RuntimeClass* requester = nullptr);
 
 // Descriptor ids: ELEM_ARRAY arrays record their element descriptor by id.
 uint32_t descriptorId(std::string_view descriptor);

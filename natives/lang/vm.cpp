@@ -14,6 +14,7 @@
 #include "memory/objects.h"
 #include "memory/strings.h"
 #include "natives/reflect/class_objects.h"
+#include "startup/host_core.h"
 #include "startup/system_properties.h"
 
 namespace kiv::natives {
@@ -65,6 +66,11 @@ Slot vmDebug(Slot* args) {
     }
     default: break;
     }
+    return 0;
+}
+
+Slot vmNativeAppStarted(Slot*) {
+    if (HostCore* host = vmHost()) host->applicationStarted();
     return 0;
 }
 

@@ -249,4 +249,41 @@ Slot reflectGetReflectedClass(Slot* args) {
     return cls ? classObjectOf(cls) : 0;
 }
 
+// newArrayInstance(elementDescriptor, length).
+Slot reflectNewArrayInstance(Slot* args) {
+    ObjectHandle given = argObject(args, 0);
+    int32_t length = argInt(args, 1);
+    if (!given || length < 0) return 0;
+    std::string d = stringToUtf8(given);
+    for (char& c : d)
+        if (c == '.') c = '/';
+    if (d.size() > 2 && d.front() == 'L' && d.back() == ';') {
+        RuntimeClass* element = findClass(d.substr(1, d.size() - 2));
+        return element ? newObjectArray(element, length) : 0;
+    }
+    if (!d.empty() && d[0] == '[') return newMultiArray(1, d, &length);
+    static const char letters[] = "ZCFDBSIJ";
+    static const uint32_t types[] = {ELEM_BOOLEAN, ELEM_CHAR, ELEM_FLOAT, ELEM_DOUBLE,
+                                     ELEM_BYTE, ELEM_SHORT, ELEM_INT, ELEM_LONG};
+    for (int i = 0; d.size() == 1 && i < 8; ++i)
+        if (d[0] == letters[i]) return newArray(length, types[i]);
+    return 0;
+}
+
+// nativeIsTypeOf(a, b): class a is assignable to class b.
+Slot reflectNativeIsTypeOf(Slot* args) {
+    RuntimeClass* classes[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        ObjectHandle given = argObject(args, i);
+        if (!given) return 0;
+        std::string name = stringToUtf8(given);
+        if (name.size() > 2 && name.front() == 'L' && name.back() == ';') name = name.substr(1, name.size() - 2);
+        for (char& c : name)
+            if (c == '.') c = '/';
+        classes[i] = findClass(name);
+        if (!classes[i]) return 0;
+    }
+    return isAssignable(classes[0], classes[1]) ? 1 : 0;
+}
+
 }  // namespace kiv::natives

@@ -50,13 +50,17 @@ void ClassLoadTest::SetUp() {
     }
 }
 
-void ClassLoadTest::TearDown() {
+void ClassLoadTest::forgetDefined() {
     // Subclasses first, so a loader-defined class is freed after everything below it.
     for (auto it = defined_.rbegin(); it != defined_.rend(); ++it) {
         forgetClass(*it);
         if ((*it)->loader) unloadClass(*it);
     }
     defined_.clear();
+}
+
+void ClassLoadTest::TearDown() {
+    forgetDefined();
     PendingException = LastThrown = NULL_HANDLE;
     setStringClass(nullptr);
     clearInternTable();

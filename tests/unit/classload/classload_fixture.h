@@ -28,6 +28,8 @@ protected:
     RuntimeClass* defineBytes(std::string_view name, std::vector<uint8_t> bytes, ObjectHandle loader = 0);
     // Remembers a class that was loaded some other way, to forget it at the end.
     void track(RuntimeClass* cls);
+    // Takes every tracked class out of the tables (before the bytes they read go away).
+    void forgetDefined();
 
     // The pending exception's class name and message ("" when none), cleared.
     struct Raised {

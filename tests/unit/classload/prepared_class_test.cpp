@@ -100,6 +100,7 @@ Shape shapeOf(RuntimeClass* cls) {
 class PreparedClassTest : public ClassLoadTest, public ::testing::WithParamInterface<PoolKind> {
 protected:
     void TearDown() override {
+        forgetDefined();
         releaseAllImages();
         ClassLoadTest::TearDown();
     }
@@ -148,6 +149,13 @@ TEST_P(PreparedClassTest, ClassesReadBackAsTheyWereWritten) {
     std::vector<const RuntimeClass*> family = defineFamily();
     std::vector<Shape> expected;
     for (const RuntimeClass* cls : family) expected.push_back(shapeOf(const_cast<RuntimeClass*>(cls)));
+
+    // The originals hold what the comparison is about.
+    ASSERT_EQ(expected[1].fields.size(), 7u);
+    EXPECT_EQ(expected[1].fields[3], "LIMIT J 24601 =2,1");   // static final, wide, constant
+    EXPECT_EQ(expected[1].sourceFile, "Base.java");
+    EXPECT_EQ(expected[2].table[1], "t/Derived.toString");   // Object's toString, overridden
+    EXPECT_EQ(expected[2].map, (std::vector<uint8_t>{0x18}));
 
     std::string error;
     auto image = writePreparedImage(family, GetParam(), &error);

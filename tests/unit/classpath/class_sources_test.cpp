@@ -3,6 +3,9 @@
 // class-file lookup with its magic check.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "classpath/class_sources.h"
 #include "classpath/directory_source.h"
 #include "classpath/image_table.h"
@@ -269,6 +272,31 @@ TEST_F(ClassSources, JarAddedAtTheEnd) {
     EXPECT_EQ(text(findClassBytes("app/Main")), "\xCA\xFE\xBA\xBE" "main");
 }
 
+// Class loading and resource reads may come from several threads; all of
+// them read the same archive file.
+TEST_F(ClassSources, ConcurrentLookupsInOneArchive) {
+    std::vector<test::ZipBuildEntry> entries;
+    for (int i = 0; i < 20; ++i) {
+        entries.push_back({"p/C" + std::to_string(i) + ".class",
+                           classFileBytes(std::string(3000, static_cast<char>('a' + i))), 8});
+    }
+    useClassPath(dir_.write("many.jar", buildZip(entries)));
+    std::vector<std::thread> threads;
+    std::atomic<int> found{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&found] {
+            for (int round = 0; round < 25; ++round) {
+                for (int i = 0; i < 20; ++i) {
+                    ClassBytes bytes = findClassBytes("p/C" + std::to_string(i));
+                    if (bytes.found && bytes.length == 3004 && bytes.data[4] == 'a' + i) ++found;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(found.load(), 4 * 25 * 20);
+}
+
 TEST_F(ClassSources, ClassLookupSetsUpTheClassPathWhenNeeded) {
     EXPECT_FALSE(classPathIsSetUp());
     findClassBytes("nothing/Here");
@@ -293,6 +321,9 @@ TEST_F(ClassSources, DirectorySourceOpensPlainFilesInsideOnly) {
         SCOPED_TRACE(name);
         EXPECT_EQ(source.openNarrow(name), nullptr);
     }
+    // A NUL would cut the path short at the operating system.
+    EXPECT_EQ(source.openNarrow(std::string_view("file.txt\0.class", 15)), nullptr);
+    EXPECT_EQ(source.openWide(std::u16string_view(u"file.txt\0", 9)), nullptr);
     // A directory is not an entry, and a directory that does not exist finds nothing.
     EXPECT_EQ(DirectorySource(dir_.path()).openNarrow("inside"), nullptr);
     EXPECT_EQ(DirectorySource(dir_.path() + "/none").openNarrow("file.txt"), nullptr);

@@ -61,7 +61,9 @@ TEST(NativeTable, UnknownHashesAreNotFound) {
     EXPECT_EQ(findBuiltinNative(0xFFFFFFFFu), nullptr);
     const NativeTableEntry* table = nativeMethodTable();
     for (size_t i = 1; i < nativeMethodTableSize(); ++i)
-        if (table[i].hash - table[i - 1].hash > 1) EXPECT_EQ(findBuiltinNative(table[i].hash - 1), nullptr);
+        if (table[i].hash - table[i - 1].hash > 1) {
+            EXPECT_EQ(findBuiltinNative(table[i].hash - 1), nullptr);
+        }
 }
 
 }  // namespace

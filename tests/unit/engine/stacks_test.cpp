@@ -28,8 +28,10 @@ TEST(Stacks, ThreadStackGrowsStepwiseAndKeepsItsSlots) {
     GrowableStack = &stack;
     EXPECT_TRUE(ensureStackRoom(5));
     EXPECT_EQ(stack.capacity, 1000u);   // 995 < 1000: no growth
+    EXPECT_TRUE(ensureStackRoom(200));
+    EXPECT_EQ(stack.capacity, 1250u);   // one step: 4000 + 1000 bytes
     EXPECT_TRUE(ensureStackRoom(600));
-    EXPECT_EQ(stack.capacity, (1000u * 4 + 1000) / 4);
+    EXPECT_EQ(stack.capacity, 1750u);   // two more steps: 1500, then 1750 slots
     EXPECT_EQ(stack.base[999], 77u);
     EXPECT_EQ(stack.base[1100], 0u);    // new slots are zero
     releaseThreadStack(stack);

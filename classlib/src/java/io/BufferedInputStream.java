@@ -56,13 +56,8 @@ public class BufferedInputStream extends FilterInputStream {
         return buf[pos++] & 0xff;
     }
 
-    public int read(byte[] b, int off, int len) throws IOException {
-        if (off < 0 || len < 0 || off > b.length - len) {
-            throw new IndexOutOfBoundsException();
-        }
-        if (len == 0) {
-            return 0;
-        }
+    /** Reads from the buffer, refilling it once when empty; -1 at the end. */
+    private int readOnce(byte[] b, int off, int len) throws IOException {
         int avail = count - pos;
         if (avail <= 0) {
             if (len >= buf.length && markpos < 0) {
@@ -78,6 +73,27 @@ public class BufferedInputStream extends FilterInputStream {
         System.arraycopy(buf, pos, b, off, n);
         pos += n;
         return n;
+    }
+
+    /** Keeps reading while the underlying stream has bytes available without blocking. */
+    public int read(byte[] b, int off, int len) throws IOException {
+        if (off < 0 || len < 0 || off > b.length - len) {
+            throw new IndexOutOfBoundsException();
+        }
+        if (len == 0) {
+            return 0;
+        }
+        int n = 0;
+        while (true) {
+            int r = readOnce(b, off + n, len - n);
+            if (r <= 0) {
+                return n == 0 ? r : n;
+            }
+            n += r;
+            if (n >= len || in.available() <= 0) {
+                return n;
+            }
+        }
     }
 
     public long skip(long n) throws IOException {

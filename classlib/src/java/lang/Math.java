@@ -65,7 +65,7 @@ public final class Math {
     public static double log10(double a) {
         double r = log(a) / LN10;
         double rounded = rint(r);
-        if (r != rounded && abs(r - rounded) < 1e-9 && rounded >= 0 && rounded <= 22
+        if (r != rounded && abs(r - rounded) < 1e-9 && rounded >= -22 && rounded <= 22
                 && pow(10, rounded) == a) {
             return rounded;
         }

@@ -17,6 +17,8 @@ public class Throwable implements java.io.Serializable {
     private String stackTrace;
     private Throwable cause;
     private ArrayList<Throwable> suppressed;
+    // Whether a constructor or initCause gave the cause (possibly null).
+    private boolean causeSet;
 
     private static final Throwable[] NO_THROWABLES = new Throwable[0];
 
@@ -30,11 +32,13 @@ public class Throwable implements java.io.Serializable {
     public Throwable(String message, Throwable cause) {
         this.message = message;
         this.cause = cause;
+        this.causeSet = true;
     }
 
     public Throwable(Throwable cause) {
         this.message = cause == null ? null : cause.toString();
         this.cause = cause;
+        this.causeSet = true;
     }
 
     protected Throwable(String message, Throwable cause, boolean enableSuppression, boolean writableStackTrace) {
@@ -68,13 +72,14 @@ public class Throwable implements java.io.Serializable {
     }
 
     public Throwable initCause(Throwable cause) {
-        if (this.cause != null) {
+        if (causeSet) {
             throw new IllegalStateException("Can't overwrite cause with " + cause, this);
         }
         if (cause == this) {
             throw new IllegalArgumentException("Self-causation not permitted", this);
         }
         this.cause = cause;
+        this.causeSet = true;
         return this;
     }
 
@@ -95,7 +100,7 @@ public class Throwable implements java.io.Serializable {
         if (suppressed == null) {
             return NO_THROWABLES;
         }
-        return suppressed.toArray(NO_THROWABLES);
+        return suppressed.toArray(new Throwable[suppressed.size()]);
     }
 
     public String toString() {

@@ -171,6 +171,9 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
                 s = String.valueOf(arg);
                 break;
             case 'c':
+                if (precision >= 0) {
+                    throw new IllegalFormatPrecisionException(precision);
+                }
                 if (arg == null) {
                     s = "null";
                 } else if (arg instanceof Character) {
@@ -184,6 +187,9 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
             case 'd':
             case 'o':
             case 'x':
+                if (precision >= 0) {
+                    throw new IllegalFormatPrecisionException(precision);
+                }
                 return integer(conversion, arg, flags, width);
             case 'e':
             case 'f':
@@ -305,7 +311,7 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
                     : (flags.indexOf('(') >= 0 ? "(Infinity)" : "-Infinity"));
             return pad(s, flags, width);
         }
-        boolean negative = v < 0 || (v == 0 && 1 / v < 0);
+        boolean negative = Double.doubleToRawLongBits(v) < 0;
         if (precision < 0) {
             precision = 6;
         }

@@ -20,7 +20,7 @@ public final class Array {
         if (componentType.isArray()) {
             descriptor = name;
         } else if (componentType.isPrimitive()) {
-            descriptor = primitiveDescriptor(name);
+            return newPrimitiveArray(name, length);
         } else {
             descriptor = "L" + name + ";";
         }
@@ -31,24 +31,24 @@ public final class Array {
         return array;
     }
 
-    private static String primitiveDescriptor(String name) {
+    private static Object newPrimitiveArray(String name, int length) {
         switch (name) {
             case "int":
-                return "I";
+                return new int[length];
             case "long":
-                return "J";
+                return new long[length];
             case "short":
-                return "S";
+                return new short[length];
             case "byte":
-                return "B";
+                return new byte[length];
             case "char":
-                return "C";
+                return new char[length];
             case "boolean":
-                return "Z";
+                return new boolean[length];
             case "float":
-                return "F";
+                return new float[length];
             case "double":
-                return "D";
+                return new double[length];
             default:
                 throw new IllegalArgumentException(name);
         }

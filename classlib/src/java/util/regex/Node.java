@@ -67,6 +67,28 @@ abstract class Node {
                 || Character.toUpperCase(a) == Character.toUpperCase(b));
     }
 
+    /** A run of literal chars, matched without recursion between them. */
+    static final class Text extends Node {
+        final char[] chars;
+
+        Text(char[] chars) {
+            this.chars = chars;
+        }
+
+        boolean match(State st, int i) {
+            int n = chars.length;
+            if (i + n > st.end) {
+                return false;
+            }
+            for (int k = 0; k < n; k++) {
+                if (!sameChar(st.text.charAt(i + k), chars[k], st.ignoreCase)) {
+                    return false;
+                }
+            }
+            return next.match(st, i + n);
+        }
+    }
+
     /** A node that matches exactly one char. */
     abstract static class OneChar extends Node {
         abstract boolean accepts(char ch, boolean ignoreCase);

@@ -171,20 +171,48 @@ public final class Pattern {
         return new Node[] {alt, join};
     }
 
-    /** Parses quantified atoms up to "|", ")" or the end. */
+    /**
+     * Parses quantified atoms up to "|", ")" or the end. Runs of plain
+     * literal chars become one Text node, which keeps the matcher's
+     * recursion shallow.
+     */
     private Node[] parseSequence() {
-        Node.Join head = new Node.Join();
-        Node tail = head;
+        ArrayList<Node[]> atoms = new ArrayList<Node[]>();
         while (more() && peek() != '|' && peek() != ')') {
             Node[] atom = parseAtom();
-            if (atom == null) {
+            if (atom != null) {
+                atoms.add(parseQuantifier(atom));
+            }
+        }
+        Node.Join head = new Node.Join();
+        Node tail = head;
+        int i = 0;
+        while (i < atoms.size()) {
+            Node[] atom = atoms.get(i);
+            int run = i;
+            while (run < atoms.size() && isPlainLiteral(atoms.get(run))) {
+                run++;
+            }
+            if (run - i >= 2) {
+                char[] chars = new char[run - i];
+                for (int k = i; k < run; k++) {
+                    chars[k - i] = ((Node.Literal) atoms.get(k)[0]).c;
+                }
+                Node text = new Node.Text(chars);
+                tail.next = text;
+                tail = text;
+                i = run;
                 continue;
             }
-            atom = parseQuantifier(atom);
             tail.next = atom[0];
             tail = atom[1];
+            i++;
         }
         return new Node[] {head, tail};
+    }
+
+    private static boolean isPlainLiteral(Node[] atom) {
+        return atom[0] == atom[1] && atom[0] instanceof Node.Literal;
     }
 
     private Node[] single(Node n) {
