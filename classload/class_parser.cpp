@@ -65,6 +65,12 @@ bool linkSuperclass(RuntimeClass* cls, std::string_view className) {
         raiseClassFormatError(className, "bad superclass constant");
         return false;
     }
+    // A superclass that is itself still being parsed means the chain loops.
+    RuntimeClass* pending = searchClassTables(superName);
+    if (pending && !pending->linked) {
+        raiseLoadError("java/lang/ClassCircularityError", className);
+        return false;
+    }
     RuntimeClass* super;
     {
         DeferInitialisation defer;

@@ -19,9 +19,11 @@ int deferDepth = 0;
 ObjectHandle lookupLoader = 0;
 bool uiImageTried = false;
 
-// A hit is initialised unless it has started already or a superclass chain is loading.
+// A hit is initialised unless it has started already or a superclass chain
+// is loading. A class still being parsed (its superclass chain is loading and
+// a class loader's Java code asked for it) is not handed out half-built.
 RuntimeClass* initialisedOrNull(RuntimeClass* cls) {
-    if (!cls) return nullptr;
+    if (!cls || !cls->linked) return nullptr;
     if (!(cls->vmFlags & VMFLAG_INIT_STARTED) && !initialisationDeferred() && !initialiseClass(cls)) return nullptr;
     return cls;
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "classload/class_lookup.h"
+#include "engine/code_check.h"
 #include "engine/exceptions.h"
 #include "engine/frame_walk.h"
 #include "engine/interpreter_internal.h"
@@ -201,6 +202,34 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
 
 setup_frame: {
     // Frame of bytecode method m of class c whose arguments are at base + f.
+    // Code that fails the one-time check never runs: the frame is not made
+    // and the caller sees a LinkageError.
+    if (!codeChecked(m, c)) {
+        if (m->flags & ACC_SYNCHRONIZED) exitMonitorOrRaise(syncObjectOf(c, m, base + f), "Monitor Exit Fault");
+        CurrentStack->top = f - 4;
+        throwException("java/lang/LinkageError", methodName(m));
+        if (f - 4 == entryTop) goto exit;
+        const Slot* link = base + f - 4;
+        if (link[3] & ~FRAME_INDEX_MASK) {
+            // A reflective frame: the native below finishes with the exception.
+            if (link[3] & FRAME_FLAG_CONSTRUCTOR) popRoot();
+            m = methodByRegistryId(base[f - 4 - 2]);
+            c = base[f - 4 - 1] ? classByRegistryId(base[f - 4 - 1]) : nullptr;
+            resLo = 0;
+            retSlots = 1;
+            goto do_return;
+        }
+        m = methodByRegistryId(base[f - 4 - 2]);
+        c = base[f - 4 - 1] ? classByRegistryId(base[f - 4 - 1]) : nullptr;
+        lp = base + link[2];
+        sp = base + (link[3] & FRAME_INDEX_MASK) + 0;
+        code = m->bytecode();
+        codeLength = m->codeLength();
+        rcache = resolutionCacheFor(c);
+        CurrentInstruction = link[0];
+        pc = code + link[1];
+        goto handle_exception;
+    }
     uint32_t maxLocals = m->maxLocals(), maxStack = m->maxStack();
     lp = base + f;
     sp = lp + maxLocals;

@@ -155,6 +155,10 @@ KniEnvironment environment = {
 
 KniEnvironment* kniEnvironment() { return &environment; }
 
+void forEachHeldLibraryObject(void (*visit)(uint32_t, void*), void* context) {
+    for (ObjectHandle h : heldObjects()) visit(h, context);
+}
+
 void startNativeLibrary(void* libraryHandle) {
     if (!libraryHandle) return;
     if (void* init = platform::librarySymbol(libraryHandle, "KivDLLInit"))

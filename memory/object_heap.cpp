@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "memory/intern_table.h"
 #include "platform/virtual_memory.h"
 
 namespace kiv {
@@ -93,6 +94,8 @@ bool createObjectHeap(int64_t initialBytes, int64_t maximumBytes) {
 
 void releaseObjectHeap() {
     if (!heapExists) return;
+    // Interned Strings live in this heap; their handles mean nothing in the next.
+    clearInternTable();
     platform::releaseAddressSpace(heap.start, heap.reservation.reservedSize);
     heap = ObjectHeap{};
     heapExists = false;

@@ -63,7 +63,8 @@ bool objectHeapExists();
 // caller as (H / 16 + 1) * 16. False when not even one granularity unit could
 // be reserved or the first commit failed.
 bool createObjectHeap(int64_t initialBytes, int64_t maximumBytes);
-// Gives the whole reservation back (shutdown; tests make fresh heaps).
+// Gives the whole reservation back and empties the InternTable, whose
+// handles name objects of this heap (shutdown; tests make fresh heaps).
 void releaseObjectHeap();
 
 // Commits or releases so that the committed part is `bytes` rounded up to the

@@ -10,14 +10,20 @@
 #include "memory/objects.h"
 #include "natives/reflect/class_objects.h"
 
-namespace kiv::natives {
+namespace kiv {
 
 namespace {
 // The most recently created loader. Each loader's `nextLoader` keeps the one
 // made before it, so the newest keeps every earlier loader (and its classes)
-// alive; this handle is the head of that chain.
+// alive; this handle is the head of that chain and a collector root.
 ObjectHandle newestLoader = 0;
 }  // namespace
+
+void forEachLoaderChainRoot(void (*visit)(uint32_t, void*), void* context) { visit(newestLoader, context); }
+
+}  // namespace kiv
+
+namespace kiv::natives {
 
 Slot classLoaderNativeCreate(Slot* args) {
     ObjectHandle loader = argObject(args, 0);

@@ -15,7 +15,9 @@ for name in "$@"; do
   args=()
   [ -f "$here/$group/$name.args" ] && read -r -a args < "$here/$group/$name.args"
   set +e
-  (cd "$work" && java -cp "$work" "$name" "${args[@]}") > "$here/$group/$name.expected"
+  input=/dev/null
+  [ -f "$here/$group/$name.in" ] && input="$here/$group/$name.in"
+  (cd "$work" && java -cp "$work" "$name" "${args[@]}") < "$input" > "$here/$group/$name.expected"
   status=$?
   set -e
   if [ "$status" != 0 ]; then

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs one Java test program on kiv and compares its stdout and exit status
-# with the expectations kept beside the source.
+# with the expectations kept beside the source: <Name>.expected (stdout),
+# optionally <Name>.exit (status, default 0), <Name>.args (arguments on one
+# line) and <Name>.in (standard input, default empty).
 #   run_java_test.sh KIV CLASSES_DIR SOURCE_DIR NAME
 set -u
 kiv=$1 classes=$2 srcdir=$3 name=$4
@@ -9,7 +11,9 @@ expected_exit=0
 args=()
 [ -f "$srcdir/$name.args" ] && read -r -a args < "$srcdir/$name.args"
 actual=$(mktemp) ; trap 'rm -f "$actual"' EXIT
-timeout 60 "$kiv" -cp "$classes" "$name" "${args[@]}" > "$actual"
+input=/dev/null
+[ -f "$srcdir/$name.in" ] && input="$srcdir/$name.in"
+timeout 60 "$kiv" -cp "$classes" "$name" "${args[@]}" < "$input" > "$actual"
 status=$?
 ok=1
 if ! diff -u "$srcdir/$name.expected" "$actual"; then

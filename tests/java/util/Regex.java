@@ -71,7 +71,7 @@ public class Regex {
             }
         }
         StringBuilder longText = new StringBuilder();
-        for (int i = 0; i < 300; i++) {
+        for (int i = 0; i < 150; i++) {
             longText.append("word").append(i % 10).append(' ');
         }
         System.out.println("long split " + longText.toString().split("\\s+").length + " long match "

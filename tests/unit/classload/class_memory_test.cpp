@@ -19,8 +19,12 @@ TEST(ClassMemory, BlocksAreZeroedAlignedAndDisjoint) {
     for (uint8_t* p : {a, b, c}) EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 4, 0u);
     // Sizes round up to 4 (at least 4), so each block starts after the previous one's rounded end.
     EXPECT_GE(classMemoryHandedOut() - before, 4u + 8u + 4u);
-    if (b > a) EXPECT_GE(b - a, 4);
-    if (c > b) EXPECT_GE(c - b, 8);
+    if (b > a) {
+        EXPECT_GE(b - a, 4);
+    }
+    if (c > b) {
+        EXPECT_GE(c - b, 8);
+    }
     for (int i = 0; i < 8; ++i) EXPECT_EQ(b[i], 0);
     std::memset(a, 0xFF, 4);
     std::memset(b, 0xFF, 8);

@@ -62,6 +62,13 @@ TEST_F(SourcesLookupTest, ClassesAndTheirSuperclassesLoadFromTheClassPath) {
     EXPECT_TRUE(cls->vmFlags & VMFLAG_INIT_STARTED);
     EXPECT_TRUE(cls->superclass()->vmFlags & VMFLAG_INIT_STARTED);
     EXPECT_EQ(findClass("p/Child"), cls);   // found in the table the second time
+    // Superclass chains that loop are refused and leave neither class behind.
+    dir_.write("p/Loop1.class", ClassFileBuilder("p/Loop1", "p/Loop2").build());
+    dir_.write("p/Loop2.class", ClassFileBuilder("p/Loop2", "p/Loop1").build());
+    EXPECT_EQ(findClass("p/Loop1"), nullptr);
+    EXPECT_EQ(takePending().className, "java/lang/ClassCircularityError");
+    EXPECT_EQ(searchClassTables("p/Loop1"), nullptr);
+    EXPECT_EQ(searchClassTables("p/Loop2"), nullptr);
     // Files without the class-file magic count as absent.
     EXPECT_EQ(findClassOrThrow("p/Fake"), nullptr);
     EXPECT_EQ(takePending().className, "java/lang/NoClassDefFoundError");

@@ -203,7 +203,9 @@ TEST_P(PreparedClassTest, ClassesReadBackAsTheyWereWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPools, PreparedClassTest, ::testing::Values(PoolKind::ClassPool, PoolKind::UtfPool),
-                         [](const auto& info) { return info.param == PoolKind::ClassPool ? "ClassPool" : "UtfPool"; });
+                         [](const ::testing::TestParamInfo<PoolKind>& param) {
+                             return param.param == PoolKind::ClassPool ? "ClassPool" : "UtfPool";
+                         });
 
 // Corrupting prepared records must end in ClassFormatError as for class files.
 class PreparedMalformedTest : public PreparedClassTest {};

@@ -39,6 +39,48 @@ TEST_F(ObjectHeapTest, NewHeapIsEmptyAndCommittedInGranularityUnits) {
     EXPECT_TRUE(freeSpaceIsZero());
 }
 
+TEST_F(ObjectHeapTest, CreationCommitsWholeUnitsAndRaisesTheMaximumToTheInitialSize) {
+    struct Case {
+        int64_t initial, maximum, heapSize;
+        size_t reserved;
+    } cases[] = {
+        {32016, 33554432, 65536, 33554432},
+        {200000, 1024, 262144, 262144},   // maximum below the initial size
+        {1040, 100, 65536, 65536},
+        {65537, 70000, 131072, 131072},
+    };
+    for (const Case& c : cases) {
+        releaseObjectHeap();
+        ASSERT_TRUE(createObjectHeap(c.initial, c.maximum));
+        EXPECT_EQ(objectHeap().heapSize, c.heapSize) << c.initial << "/" << c.maximum;
+        EXPECT_EQ(objectHeap().reservation.reservedSize, c.reserved) << c.initial << "/" << c.maximum;
+        EXPECT_FALSE(createObjectHeap(c.initial, c.maximum));   // one heap at a time
+    }
+}
+
+TEST_F(ObjectHeapTest, GrowsByAQuarterForSmallDeficitsAndByTheDeficitOtherwise) {
+    struct Case {
+        const char* what;
+        int32_t first, second;   // byte[] lengths; the second does not fit
+        int64_t heapSize;
+    } cases[] = {
+        // Deficit 4528 < 65536 / 4: grow to 65536 * 5/4 (+16), one more unit.
+        {"small deficit", 60000, 10000, 131072},
+        // Deficit 134496: grow to 65536 + 134496 (+16), rounded up to units.
+        {"large deficit", 0, 200000, 262144},
+    };
+    for (const Case& c : cases) {
+        releaseObjectHeap();
+        ASSERT_TRUE(createObjectHeap(32016, 1 << 20));
+        if (c.first) {
+            ASSERT_NE(newArray(c.first, ELEM_BYTE), NULL_HANDLE) << c.what;
+        }
+        ASSERT_EQ(objectHeap().heapSize, 65536) << c.what;
+        ASSERT_NE(newArray(c.second, ELEM_BYTE), NULL_HANDLE) << c.what;
+        EXPECT_EQ(objectHeap().heapSize, c.heapSize) << c.what;
+    }
+}
+
 TEST_F(ObjectHeapTest, HandlesStartAt100001AndIsHandleFollowsTheEntryCount) {
     EXPECT_FALSE(isHandle(FIRST_HANDLE));   // no entry yet
     ObjectHandle first = newArray(0, ELEM_INT);

@@ -22,6 +22,10 @@ public class FileInputStream extends InputStream {
         }
     }
 
+    public FileInputStream(File file) throws FileNotFoundException {
+        this(file.getPath());
+    }
+
     private void ensureOpen() throws IOException {
         if (nativeStream == 0) {
             throw new IOException("Stream Closed");

@@ -25,6 +25,14 @@ public class FileOutputStream extends OutputStream {
         }
     }
 
+    public FileOutputStream(File file) throws FileNotFoundException {
+        this(file.getPath(), false);
+    }
+
+    public FileOutputStream(File file, boolean append) throws FileNotFoundException {
+        this(file.getPath(), append);
+    }
+
     private void ensureOpen() throws IOException {
         if (stream == 0) {
             throw new IOException("Stream Closed");

@@ -5,4 +5,8 @@ public class FileReader extends InputStreamReader {
     public FileReader(String fileName) throws FileNotFoundException {
         super(new FileInputStream(fileName));
     }
+
+    public FileReader(File file) throws FileNotFoundException {
+        super(new FileInputStream(file));
+    }
 }

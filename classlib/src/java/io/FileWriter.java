@@ -9,4 +9,12 @@ public class FileWriter extends OutputStreamWriter {
     public FileWriter(String fileName, boolean append) throws IOException {
         super(new FileOutputStream(fileName, append));
     }
+
+    public FileWriter(File file) throws IOException {
+        super(new FileOutputStream(file));
+    }
+
+    public FileWriter(File file, boolean append) throws IOException {
+        super(new FileOutputStream(file, append));
+    }
 }

@@ -64,7 +64,4 @@ public abstract class Enum<E extends Enum<E>> implements Comparable<E>, java.io.
         }
         throw new IllegalArgumentException("No enum constant " + enumType.getCanonicalName() + "." + name);
     }
-
-    protected final void finalize() {
-    }
 }

@@ -208,7 +208,8 @@ public final class Pattern {
             tail = atom[1];
             i++;
         }
-        return new Node[] {head, tail};
+        // The Join only anchors the chain; skip it when there is a first atom.
+        return new Node[] {head.next != null ? head.next : head, tail};
     }
 
     private static boolean isPlainLiteral(Node[] atom) {

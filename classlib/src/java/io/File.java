@@ -1,0 +1,252 @@
+package java.io;
+
+import java.util.ArrayList;
+
+/**
+ * A file system path. Questions about the file itself go to the VM through
+ * kiv.io.File; the path text is handled here, with "/" as the separator.
+ */
+public class File implements Serializable, Comparable<File> {
+
+    public static final char separatorChar = '/';
+    public static final String separator = "/";
+    public static final char pathSeparatorChar = ':';
+    public static final String pathSeparator = ":";
+
+    private final String path;
+    private transient kiv.io.File peer;
+
+    public File(String pathname) {
+        if (pathname == null) {
+            throw new NullPointerException();
+        }
+        path = normalize(pathname);
+    }
+
+    public File(String parent, String child) {
+        if (child == null) {
+            throw new NullPointerException();
+        }
+        path = parent == null ? normalize(child) : join(normalize(parent), normalize(child));
+    }
+
+    public File(File parent, String child) {
+        this(parent == null ? null : parent.path, child);
+    }
+
+    /** Drops repeated and trailing separators. */
+    private static String normalize(String p) {
+        StringBuilder sb = new StringBuilder(p.length());
+        char prev = 0;
+        for (int i = 0; i < p.length(); i++) {
+            char c = p.charAt(i);
+            if (c == '/' && prev == '/') {
+                continue;
+            }
+            sb.append(c);
+            prev = c;
+        }
+        if (sb.length() > 1 && sb.charAt(sb.length() - 1) == '/') {
+            sb.setLength(sb.length() - 1);
+        }
+        return sb.toString();
+    }
+
+    private static String join(String parent, String child) {
+        if (parent.length() == 0) {
+            return child.startsWith("/") ? child : "/" + child;
+        }
+        if (parent.endsWith("/")) {
+            return parent + (child.startsWith("/") ? child.substring(1) : child);
+        }
+        return child.startsWith("/") ? parent + child : parent + "/" + child;
+    }
+
+    private kiv.io.File peer() {
+        if (peer == null) {
+            peer = new kiv.io.File(path.length() == 0 ? "." : path);
+        }
+        return peer;
+    }
+
+    public String getName() {
+        int slash = path.lastIndexOf('/');
+        return path.substring(slash + 1);
+    }
+
+    public String getParent() {
+        int slash = path.lastIndexOf('/');
+        if (slash < 0) {
+            return null;
+        }
+        if (slash == 0) {
+            return path.length() > 1 ? "/" : null;
+        }
+        return path.substring(0, slash);
+    }
+
+    public File getParentFile() {
+        String p = getParent();
+        return p == null ? null : new File(p);
+    }
+
+    public String getPath() {
+        return path;
+    }
+
+    public boolean isAbsolute() {
+        return path.startsWith("/");
+    }
+
+    public String getAbsolutePath() {
+        if (isAbsolute()) {
+            return path;
+        }
+        String dir = System.getProperty("user.dir");
+        if (dir == null) {
+            dir = peer().getFullPath();
+            return dir != null ? dir : path;
+        }
+        return path.length() == 0 ? dir : join(dir, path);
+    }
+
+    public File getAbsoluteFile() {
+        return new File(getAbsolutePath());
+    }
+
+    /** The absolute path with "." and ".." steps resolved. */
+    public String getCanonicalPath() throws IOException {
+        String[] parts = getAbsolutePath().split("/");
+        ArrayList<String> kept = new ArrayList<String>();
+        for (int i = 0; i < parts.length; i++) {
+            String p = parts[i];
+            if (p.length() == 0 || p.equals(".")) {
+                continue;
+            }
+            if (p.equals("..")) {
+                if (!kept.isEmpty()) {
+                    kept.remove(kept.size() - 1);
+                }
+                continue;
+            }
+            kept.add(p);
+        }
+        StringBuilder sb = new StringBuilder();
+        for (int i = 0; i < kept.size(); i++) {
+            sb.append('/').append(kept.get(i));
+        }
+        return sb.length() == 0 ? "/" : sb.toString();
+    }
+
+    public File getCanonicalFile() throws IOException {
+        return new File(getCanonicalPath());
+    }
+
+    public boolean exists() {
+        return (peer().getBitFlags() & 1) != 0;
+    }
+
+    public boolean isDirectory() {
+        return (peer().getBitFlags() & 3) == 3;
+    }
+
+    public boolean isFile() {
+        return (peer().getBitFlags() & 3) == 1;
+    }
+
+    public boolean isHidden() {
+        return peer().fileLongOp(kiv.io.File.ISHIDDEN_OP, 0, null) != 0;
+    }
+
+    public boolean canRead() {
+        return exists();
+    }
+
+    public boolean canWrite() {
+        return peer().fileLongOp(kiv.io.File.CANWRITE_OP, 0, null) != 0;
+    }
+
+    public long length() {
+        long n = peer().fileLongOp(kiv.io.File.GETLENGTH_OP, 0, null);
+        return n < 0 ? 0 : n;
+    }
+
+    public long lastModified() {
+        try {
+            return peer().getSetModified(0, true);
+        } catch (IOException e) {
+            return 0;
+        }
+    }
+
+    public boolean setLastModified(long time) {
+        if (time < 0) {
+            throw new IllegalArgumentException("Negative time");
+        }
+        try {
+            peer().getSetModified(time, false);
+            return true;
+        } catch (IOException e) {
+            return false;
+        }
+    }
+
+    public boolean createNewFile() throws IOException {
+        return peer().fileLongOp(kiv.io.File.CREATENEW_OP, 0, null) != 0;
+    }
+
+    public boolean delete() {
+        return exists() && peer().fileLongOp(kiv.io.File.DELETE_OP, 0, null) != 0;
+    }
+
+    public boolean mkdir() {
+        return !exists() && peer().fileLongOp(kiv.io.File.CREATEDIR_OP, 0, null) != 0;
+    }
+
+    public boolean mkdirs() {
+        if (exists()) {
+            return false;
+        }
+        File parent = getParentFile();
+        if (parent != null && !parent.exists()) {
+            parent.mkdirs();
+        }
+        return mkdir();
+    }
+
+    public boolean renameTo(File dest) {
+        return peer().fileLongOp(kiv.io.File.MOVE_OP, 0, dest.path) != 0;
+    }
+
+    public String[] list() {
+        return peer().list();
+    }
+
+    public File[] listFiles() {
+        String[] names = list();
+        if (names == null) {
+            return null;
+        }
+        File[] files = new File[names.length];
+        for (int i = 0; i < names.length; i++) {
+            files[i] = new File(this, names[i]);
+        }
+        return files;
+    }
+
+    public int compareTo(File other) {
+        return path.compareTo(other.path);
+    }
+
+    public boolean equals(Object obj) {
+        return obj instanceof File && ((File) obj).path.equals(path);
+    }
+
+    public int hashCode() {
+        return path.hashCode() ^ 1234321;
+    }
+
+    public String toString() {
+        return path;
+    }
+}

@@ -1,0 +1,90 @@
+package java.util.concurrent.atomic;
+
+/**
+ * A long updated atomically. Green threads switch only where a thread blocks,
+ * and nothing here blocks, so plain field access is already atomic.
+ */
+public class AtomicLong extends Number implements java.io.Serializable {
+
+    private volatile long value;
+
+    public AtomicLong() {
+    }
+
+    public AtomicLong(long initialValue) {
+        value = initialValue;
+    }
+
+    public final long get() {
+        return value;
+    }
+
+    public final void set(long newValue) {
+        value = newValue;
+    }
+
+    public final void lazySet(long newValue) {
+        value = newValue;
+    }
+
+    public final long getAndSet(long newValue) {
+        long old = value;
+        value = newValue;
+        return old;
+    }
+
+    public final boolean compareAndSet(long expect, long update) {
+        if (value != expect) {
+            return false;
+        }
+        value = update;
+        return true;
+    }
+
+    public final long getAndIncrement() {
+        return value++;
+    }
+
+    public final long getAndDecrement() {
+        return value--;
+    }
+
+    public final long getAndAdd(long delta) {
+        long old = value;
+        value = old + delta;
+        return old;
+    }
+
+    public final long incrementAndGet() {
+        return ++value;
+    }
+
+    public final long decrementAndGet() {
+        return --value;
+    }
+
+    public final long addAndGet(long delta) {
+        value += delta;
+        return value;
+    }
+
+    public String toString() {
+        return String.valueOf(value);
+    }
+
+    public int intValue() {
+        return (int) value;
+    }
+
+    public long longValue() {
+        return value;
+    }
+
+    public float floatValue() {
+        return value;
+    }
+
+    public double doubleValue() {
+        return value;
+    }
+}

@@ -1,0 +1,40 @@
+package java.util.concurrent.atomic;
+
+/** A reference updated atomically (green threads make plain access atomic here). */
+public class AtomicReference<V> implements java.io.Serializable {
+
+    private volatile V value;
+
+    public AtomicReference() {
+    }
+
+    public AtomicReference(V initialValue) {
+        value = initialValue;
+    }
+
+    public final V get() {
+        return value;
+    }
+
+    public final void set(V newValue) {
+        value = newValue;
+    }
+
+    public final V getAndSet(V newValue) {
+        V old = value;
+        value = newValue;
+        return old;
+    }
+
+    public final boolean compareAndSet(V expect, V update) {
+        if (value != expect) {
+            return false;
+        }
+        value = update;
+        return true;
+    }
+
+    public String toString() {
+        return String.valueOf(value);
+    }
+}
