@@ -8,6 +8,7 @@
 #include "engine/constant_pool.h"
 #include "engine/exceptions.h"
 #include "engine/interpreter_internal.h"
+#include "engine/resolution_cache.h"
 #include "engine/resolve.h"
 #include "memory/objects.h"
 #include "natives/reflect/class_objects.h"
@@ -91,14 +92,25 @@ ObjectHandle multianewarrayOp(RuntimeClass* current, uint16_t index, int dims, c
     return array;
 }
 
+// Remembers an ldc value in the class's resolution cache (strings are
+// interned and live as long as the VM, numbers never change).
+static void cacheConstant(RuntimeClass* current, uint16_t index, Slot value) {
+    if (ResolvedEntry* cache = resolutionCacheFor(current); cache && index < current->constantCount) {
+        cache[index].number = static_cast<int32_t>(value);
+        cache[index].kind = RESOLVED_CONSTANT;
+    }
+}
+
 bool loadConstant(RuntimeClass* current, uint16_t index, Slot* out) {
     switch (constantTag(current, index)) {
     case CONSTANT_Integer:
     case CONSTANT_Float:
         *out = resolveConstant(current, index);
+        cacheConstant(current, index, *out);
         return true;
     case CONSTANT_String:
         *out = resolveConstant(current, index);
+        if (*out) cacheConstant(current, index, *out);
         return *out != 0 || !PendingException;
     case CONSTANT_Class: {
         std::string_view name = constantName(index, current);

@@ -29,7 +29,8 @@ ObjectHandle throwExceptionString(std::string_view className, ObjectHandle messa
         exception = newObject(cls);
         if (exception) {
             PendingException = exception;
-            if (uint8_t* storage = storageOf(exception)) objectSlots(storage)[0] = message;
+            if (uint8_t* storage = storageOf(exception); storage && cls->instanceSlots > 0)
+                objectSlots(storage)[0] = message;   // Throwable.message
         }
     }
     if (rooted) popRoot();

@@ -257,8 +257,18 @@ op_fconst_2: *sp++ = 0x40000000; NEXT(1);
 op_dconst_0: op_dconst_1: storeDouble(sp, static_cast<double>(*pc - OP_dconst_0)); sp += 2; NEXT(1);
 op_bipush: *sp++ = S(static_cast<int8_t>(pc[1])); NEXT(2);
 op_sipush: *sp++ = S(s16At(pc + 1)); NEXT(3);
-op_ldc: if (!loadConstant(c, pc[1], sp)) goto handle_exception; ++sp; NEXT(2);
-op_ldc_w: if (!loadConstant(c, u16At(pc + 1), sp)) goto handle_exception; ++sp; NEXT(3);
+op_ldc: op_ldc_w: {
+    const int length = *pc == OP_ldc ? 2 : 3;
+    uint16_t index = length == 2 ? pc[1] : u16At(pc + 1);
+    if (rcache && index < c->constantCount && rcache[index].kind == RESOLVED_CONSTANT) {
+        *sp++ = static_cast<Slot>(rcache[index].number);
+        NEXT(length);
+    }
+    if (!loadConstant(c, index, sp)) goto handle_exception;
+    REBASE();
+    ++sp;
+    NEXT(length);
+}
 op_ldc2_w: loadWideConstant(c, u16At(pc + 1), sp); sp += 2; NEXT(3);
 
     // ---- Locals
@@ -648,7 +658,7 @@ op_wide: {
     // ---- Invocation
 op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: {
     const int length = *pc == OP_invokeinterface ? 5 : 3;
-    InvokePlan plan = planInvoke(*pc, c, u16At(pc + 1), sp);
+    InvokePlan plan = planInvoke(*pc, c, rcache, u16At(pc + 1), sp);
     REBASE();
     switch (plan.action) {
     case INVOKE_FAILED: goto handle_exception;

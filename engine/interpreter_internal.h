@@ -31,7 +31,9 @@ struct InvokePlan {
     int k = 0;
     InvokeAction action = INVOKE_FAILED;
 };
-InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, uint16_t index, const Slot* sp);
+struct ResolvedEntry;
+// `cache` is the resolution cache of `current` (nullptr when it has none).
+InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cache, uint16_t index, const Slot* sp);
 // Binds a native on its first call; false with UnsatisfiedLinkError pending.
 NativeFunction nativeFunctionFor(RuntimeClass* cls, RuntimeMethod* method);
 

@@ -71,6 +71,24 @@ InvokePlan planArrayInvoke(RuntimeClass* current, uint16_t index, const Slot* sp
     return InvokePlan{ref.method, nullptr, k, INVOKE_CALL};
 }
 
+// A call of a method found by name: the abstract and no-code checks of
+// selection, then the plan.
+InvokePlan plannedCall(MethodRef ref, int k, bool byName, std::string_view name) {
+    if (!ref.method) {
+        raiseNamed("java/lang/NoSuchMethodError", byName, name);
+        return failed();
+    }
+    if (ref.method->flags & ACC_ABSTRACT) {
+        raiseNamed("java/lang/AbstractMethodError", byName, methodName(ref.method));
+        return failed();
+    }
+    if (!(ref.method->flags & ACC_NATIVE) && !(ref.method->code && (ref.method->flags & METHOD_HAS_CODE))) {
+        raiseNamed("java/lang/NoSuchMethodError", byName, methodName(ref.method));
+        return failed();
+    }
+    return InvokePlan{ref.method, ref.owner, k, INVOKE_CALL};
+}
+
 }  // namespace
 
 NativeFunction nativeFunctionFor(RuntimeClass* cls, RuntimeMethod* method) {
@@ -81,20 +99,21 @@ NativeFunction nativeFunctionFor(RuntimeClass* cls, RuntimeMethod* method) {
     return fn;
 }
 
-InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, uint16_t index, const Slot* sp) {
+InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cache, uint16_t index, const Slot* sp) {
     if (index == 0 || index >= current->constantCount) {
         throwException("java/lang/NoSuchMethodError");
         return failed();
     }
-    // A reference whose class is an array type (clone() of an int[], say)
-    // names a built-in method of arrays.
-    if (uint16_t classIndex = memberClassIndex(current, index)) {
-        std::string_view className = constantName(classIndex, current);
-        if (!className.empty() && className[0] == '[') return planArrayInvoke(current, index, sp);
-    }
-    ResolvedEntry* cache = resolutionCacheFor(current);
     ResolvedEntry scratch;
     ResolvedEntry& entry = cache ? cache[index] : scratch;
+    if (entry.kind != RESOLVED_METHOD) {
+        // A reference whose class is an array type (clone() of an int[], say)
+        // names a built-in method of arrays.
+        if (uint16_t classIndex = memberClassIndex(current, index)) {
+            std::string_view className = constantName(classIndex, current);
+            if (!className.empty() && className[0] == '[') return planArrayInvoke(current, index, sp);
+        }
+    }
     if (!resolveMethodRef(current, index, entry)) return failed();
     RuntimeClass* C = entry.owner;
     int n = entry.number;
@@ -124,6 +143,21 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, uint16_t index, con
                     RuntimeClass* rc = classOf(receiver);
                     n = findMethodNumber(rc, name, descriptor, MethodScope::All);
                     if (n >= 0) C = rc;
+                    // A default method of an interface is in no method table:
+                    // the receiver's class finds it (or its override) by name.
+                    else return plannedCall(lookupMethod(rc, name, descriptor, true), slots + 1, true, name);
+                }
+            } else if (opcode == OP_invokespecial || opcode == OP_invokestatic) {
+                // super.m() of a default method, or a static method of an interface.
+                MethodRef ref = lookupMethod(C, name, descriptor, true);
+                int slots = descriptorArgSlots(descriptor);
+                if (ref.method && slots >= 0) {
+                    int k = slots + (opcode == OP_invokestatic ? 0 : 1);
+                    if (opcode == OP_invokespecial && (!sp[-k] || !storageOf(sp[-k]))) {
+                        throwException("java/lang/NullPointerException");
+                        return failed();
+                    }
+                    return plannedCall(ref, k, true, name);
                 }
             }
             if (n < 0) {

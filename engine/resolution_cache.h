@@ -15,6 +15,7 @@ enum ResolvedKind : uint8_t {
     RESOLVED_CLASS = 1,     // target: RuntimeClass
     RESOLVED_FIELD = 2,     // target: RuntimeField, owner: declaring class
     RESOLVED_METHOD = 3,    // owner: class C of the reference, number: method number in C
+    RESOLVED_CONSTANT = 4,  // number: the one-slot value of an ldc constant
 };
 
 enum : uint8_t {

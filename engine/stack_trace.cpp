@@ -75,7 +75,9 @@ void deliverTrace(ObjectHandle throwable, const std::string& text) {
         return;
     }
     uint8_t* storage = storageOf(throwable);
-    if (storage) objectSlots(storage)[THROWABLE_STACK_TRACE_SLOT] = string;
+    RuntimeClass* cls = classOf(throwable);
+    if (storage && cls && cls->instanceSlots > THROWABLE_STACK_TRACE_SLOT)
+        objectSlots(storage)[THROWABLE_STACK_TRACE_SLOT] = string;
 }
 
 }  // namespace
@@ -91,14 +93,16 @@ void captureThreadStackTrace(VmThread* thread, ObjectHandle throwable) {
                                       throwable != 0));
 }
 
-ObjectHandle throwableMessage(ObjectHandle throwable) {
+// Slot `slot` of a Throwable, 0 when the object has no such slot.
+static ObjectHandle throwableSlot(ObjectHandle throwable, int slot) {
     uint8_t* storage = storageOf(throwable);
-    return storage ? objectSlots(storage)[THROWABLE_MESSAGE_SLOT] : 0;
+    RuntimeClass* cls = storage ? classOf(throwable) : nullptr;
+    return cls && cls->instanceSlots > slot ? objectSlots(storage)[slot] : 0;
 }
 
+ObjectHandle throwableMessage(ObjectHandle throwable) { return throwableSlot(throwable, THROWABLE_MESSAGE_SLOT); }
 ObjectHandle throwableStackTrace(ObjectHandle throwable) {
-    uint8_t* storage = storageOf(throwable);
-    return storage ? objectSlots(storage)[THROWABLE_STACK_TRACE_SLOT] : 0;
+    return throwableSlot(throwable, THROWABLE_STACK_TRACE_SLOT);
 }
 
 bool reportPendingException() {

@@ -13,6 +13,8 @@
 #include "memory/allocation.h"
 #include "memory/objects.h"
 #include "memory/strings.h"
+#include "platform/console.h"
+#include "startup/host_core.h"
 #include "startup/launch_options.h"
 #include "startup/memory_setup.h"
 #include "startup/vm_error.h"
@@ -146,6 +148,13 @@ void bootVm(const std::string& mainClassName) {
             InterpreterErrorCode = 0;
             return;
         }
+    } else if (!PendingException) {
+        // Nothing would run and nothing would end the process: say so, as a
+        // Java launcher does, and exit with a failure status.
+        std::string text = "Error: Could not find or load main class " + mainClassName + "\n";
+        platform::writeStderr(text.data(), text.size());
+        requestExit(1);
+        return;
     }
     if (PendingException) InterpreterErrorCode = VM_ERROR_CANT_CREATE_APPLICATION_CLASS;
 }

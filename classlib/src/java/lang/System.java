@@ -55,6 +55,10 @@ public final class System {
     public static void runFinalization() {
     }
 
+    public static SecurityManager getSecurityManager() {
+        return null;
+    }
+
     public static void loadLibrary(String libname) {
         loadLibrary(libname, false);
     }

@@ -60,10 +60,28 @@ public final class RunMainThread extends Thread {
             main.nativeInvoke(null, arguments, new Wrapper());
         } catch (Throwable t) {
             System.out.flush();
+            hideLauncherFrames(t);
             System.err.print("Exception in thread \"main\" ");
             t.printStackTrace();
             return 1;
         }
         return 0;
+    }
+
+    /**
+     * Drops the frames below the main method (the reflective call and this
+     * class) from the trace, so that it ends at main as users expect.
+     */
+    private static void hideLauncherFrames(Throwable t) {
+        StackTraceElement[] frames = t.getStackTrace();
+        for (int i = 0; i < frames.length; i++) {
+            if ("kiv.reflect.Method".equals(frames[i].getClassName())
+                    && "nativeInvoke".equals(frames[i].getMethodName())) {
+                StackTraceElement[] kept = new StackTraceElement[i];
+                System.arraycopy(frames, 0, kept, 0, i);
+                t.setStackTrace(kept);
+                return;
+            }
+        }
     }
 }

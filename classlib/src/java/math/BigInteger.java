@@ -1,0 +1,626 @@
+package java.math;
+
+import java.util.Random;
+
+/**
+ * Arbitrary-precision integers: a sign and a magnitude of 32-bit words,
+ * least significant first, without leading zero words (zero has none).
+ * Schoolbook algorithms throughout; division is bit-serial except by one
+ * word, which keeps the code small and is fast enough for numbers of a few
+ * thousand digits.
+ */
+public class BigInteger extends Number implements Comparable<BigInteger> {
+
+    private final int signum;
+    private final int[] mag;
+
+    public static final BigInteger ZERO = new BigInteger(0, new int[0]);
+    public static final BigInteger ONE = valueOf(1);
+    public static final BigInteger TWO = valueOf(2);
+    public static final BigInteger TEN = valueOf(10);
+
+    private BigInteger(int signum, int[] mag) {
+        int n = mag.length;
+        while (n > 0 && mag[n - 1] == 0) {
+            n--;
+        }
+        if (n != mag.length) {
+            int[] trimmed = new int[n];
+            System.arraycopy(mag, 0, trimmed, 0, n);
+            mag = trimmed;
+        }
+        this.mag = mag;
+        this.signum = n == 0 ? 0 : signum;
+    }
+
+    public BigInteger(String val) {
+        this(val, 10);
+    }
+
+    public BigInteger(String val, int radix) {
+        if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX) {
+            throw new NumberFormatException("Radix out of range");
+        }
+        int n = val.length();
+        int i = 0;
+        int sign = 1;
+        if (n > 0 && (val.charAt(0) == '-' || val.charAt(0) == '+')) {
+            sign = val.charAt(0) == '-' ? -1 : 1;
+            i = 1;
+        }
+        if (i >= n) {
+            throw new NumberFormatException(n == 0 ? "Zero length BigInteger" : "Zero length BigInteger");
+        }
+        int[] m = new int[0];
+        for (; i < n; i++) {
+            int d = Character.digit(val.charAt(i), radix);
+            if (d < 0) {
+                throw new NumberFormatException("For input string: \"" + val + "\"" + (radix == 10 ? "" : " under radix " + radix));
+            }
+            m = mulAdd(m, radix, d);
+        }
+        BigInteger b = new BigInteger(sign, m);
+        this.mag = b.mag;
+        this.signum = b.signum;
+    }
+
+    public BigInteger(int numBits, Random rnd) {
+        int[] m = new int[(numBits + 31) / 32];
+        for (int i = 0; i < m.length; i++) {
+            m[i] = rnd.nextInt();
+        }
+        if (numBits % 32 != 0 && m.length > 0) {
+            m[m.length - 1] &= (1 << (numBits % 32)) - 1;
+        }
+        BigInteger b = new BigInteger(1, m);
+        this.mag = b.mag;
+        this.signum = b.signum;
+    }
+
+    public static BigInteger valueOf(long val) {
+        if (val == 0) {
+            return ZERO;
+        }
+        long abs = val < 0 ? -val : val;
+        // MIN_VALUE stays negative as a long but is 2^63 as unsigned.
+        return new BigInteger(val < 0 ? -1 : 1, new int[] {(int) abs, (int) (abs >>> 32)});
+    }
+
+    // ------------------------------------------------------ magnitude helpers
+
+    private static int[] mulAdd(int[] m, int factor, int addend) {
+        int[] r = new int[m.length + 1];
+        long carry = addend & 0xffffffffL;
+        for (int i = 0; i < m.length; i++) {
+            long p = (m[i] & 0xffffffffL) * (factor & 0xffffffffL) + carry;
+            r[i] = (int) p;
+            carry = p >>> 32;
+        }
+        r[m.length] = (int) carry;
+        return r;
+    }
+
+    private static int compareMag(int[] a, int[] b) {
+        if (a.length != b.length) {
+            return a.length < b.length ? -1 : 1;
+        }
+        for (int i = a.length - 1; i >= 0; i--) {
+            if (a[i] != b[i]) {
+                return (a[i] & 0xffffffffL) < (b[i] & 0xffffffffL) ? -1 : 1;
+            }
+        }
+        return 0;
+    }
+
+    private static int[] addMag(int[] a, int[] b) {
+        if (a.length < b.length) {
+            int[] t = a;
+            a = b;
+            b = t;
+        }
+        int[] r = new int[a.length + 1];
+        long carry = 0;
+        for (int i = 0; i < a.length; i++) {
+            long s = (a[i] & 0xffffffffL) + (i < b.length ? b[i] & 0xffffffffL : 0) + carry;
+            r[i] = (int) s;
+            carry = s >>> 32;
+        }
+        r[a.length] = (int) carry;
+        return r;
+    }
+
+    /** a - b for |a| >= |b|. */
+    private static int[] subMag(int[] a, int[] b) {
+        int[] r = new int[a.length];
+        long borrow = 0;
+        for (int i = 0; i < a.length; i++) {
+            long d = (a[i] & 0xffffffffL) - (i < b.length ? b[i] & 0xffffffffL : 0) - borrow;
+            r[i] = (int) d;
+            borrow = d < 0 ? 1 : 0;
+        }
+        return r;
+    }
+
+    private static int[] mulMag(int[] a, int[] b) {
+        int[] r = new int[a.length + b.length];
+        for (int i = 0; i < a.length; i++) {
+            long carry = 0;
+            long ai = a[i] & 0xffffffffL;
+            if (ai == 0) {
+                continue;
+            }
+            for (int j = 0; j < b.length; j++) {
+                long p = ai * (b[j] & 0xffffffffL) + (r[i + j] & 0xffffffffL) + carry;
+                r[i + j] = (int) p;
+                carry = p >>> 32;
+            }
+            r[i + b.length] = (int) carry;
+        }
+        return r;
+    }
+
+    private static int bitLength(int[] m) {
+        int n = m.length;
+        while (n > 0 && m[n - 1] == 0) {
+            n--;
+        }
+        return n == 0 ? 0 : (n - 1) * 32 + (32 - Integer.numberOfLeadingZeros(m[n - 1]));
+    }
+
+    private static int[] shiftLeftMag(int[] m, int bits) {
+        int words = bits >>> 5;
+        int shift = bits & 31;
+        int[] r = new int[m.length + words + 1];
+        for (int i = 0; i < m.length; i++) {
+            long v = (m[i] & 0xffffffffL) << shift;
+            r[i + words] |= (int) v;
+            r[i + words + 1] |= (int) (v >>> 32);
+        }
+        return r;
+    }
+
+    private static int[] shiftRightMag(int[] m, int bits) {
+        int words = bits >>> 5;
+        int shift = bits & 31;
+        if (words >= m.length) {
+            return new int[0];
+        }
+        int[] r = new int[m.length - words];
+        for (int i = 0; i < r.length; i++) {
+            long lo = m[i + words] & 0xffffffffL;
+            long hi = i + words + 1 < m.length ? m[i + words + 1] & 0xffffffffL : 0;
+            r[i] = (int) (((hi << 32) | lo) >>> shift);
+        }
+        return r;
+    }
+
+    /** Quotient and remainder magnitudes of a / b (b not zero). */
+    private static int[][] divMag(int[] a, int[] b) {
+        if (compareMag(a, b) < 0) {
+            return new int[][] {new int[0], a};
+        }
+        if (b.length == 1) {
+            long d = b[0] & 0xffffffffL;
+            int[] q = new int[a.length];
+            long rem = 0;
+            for (int i = a.length - 1; i >= 0; i--) {
+                long cur = (rem << 32) | (a[i] & 0xffffffffL);
+                // Unsigned division of a 64-bit value by a 32-bit one.
+                long qi = Long.divideUnsigned(cur, d);
+                q[i] = (int) qi;
+                rem = cur - qi * d;
+            }
+            return new int[][] {q, new int[] {(int) rem}};
+        }
+        int shift = bitLength(a) - bitLength(b);
+        int[] rem = a;
+        int[] q = new int[(shift >>> 5) + 1];
+        int[] d = shiftLeftMag(b, shift);
+        for (int s = shift; s >= 0; s--) {
+            if (compareMag(trim(rem), trim(d)) >= 0) {
+                rem = subMag(trim(rem), trim(d));
+                q[s >>> 5] |= 1 << (s & 31);
+            }
+            d = shiftRightMag(d, 1);
+        }
+        return new int[][] {q, rem};
+    }
+
+    private static int[] trim(int[] m) {
+        int n = m.length;
+        while (n > 0 && m[n - 1] == 0) {
+            n--;
+        }
+        if (n == m.length) {
+            return m;
+        }
+        int[] r = new int[n];
+        System.arraycopy(m, 0, r, 0, n);
+        return r;
+    }
+
+    // ------------------------------------------------------------ arithmetic
+
+    public BigInteger add(BigInteger val) {
+        if (val.signum == 0) {
+            return this;
+        }
+        if (signum == 0) {
+            return val;
+        }
+        if (signum == val.signum) {
+            return new BigInteger(signum, addMag(mag, val.mag));
+        }
+        int c = compareMag(mag, val.mag);
+        if (c == 0) {
+            return ZERO;
+        }
+        return c > 0 ? new BigInteger(signum, subMag(mag, val.mag)) : new BigInteger(val.signum, subMag(val.mag, mag));
+    }
+
+    public BigInteger subtract(BigInteger val) {
+        return add(val.negate());
+    }
+
+    public BigInteger multiply(BigInteger val) {
+        if (signum == 0 || val.signum == 0) {
+            return ZERO;
+        }
+        return new BigInteger(signum * val.signum, mulMag(mag, val.mag));
+    }
+
+    /** The quotient truncated toward zero. */
+    public BigInteger divide(BigInteger val) {
+        return divideAndRemainder(val)[0];
+    }
+
+    /** The remainder with the sign of this, so that q * val + r == this. */
+    public BigInteger remainder(BigInteger val) {
+        return divideAndRemainder(val)[1];
+    }
+
+    public BigInteger[] divideAndRemainder(BigInteger val) {
+        if (val.signum == 0) {
+            throw new ArithmeticException("BigInteger divide by zero");
+        }
+        int[][] qr = divMag(mag, val.mag);
+        return new BigInteger[] {new BigInteger(signum * val.signum, qr[0]), new BigInteger(signum, qr[1])};
+    }
+
+    /** The non-negative remainder modulo m. */
+    public BigInteger mod(BigInteger m) {
+        if (m.signum <= 0) {
+            throw new ArithmeticException("BigInteger: modulus not positive");
+        }
+        BigInteger r = remainder(m);
+        return r.signum < 0 ? r.add(m) : r;
+    }
+
+    public BigInteger pow(int exponent) {
+        if (exponent < 0) {
+            throw new ArithmeticException("Negative exponent");
+        }
+        BigInteger result = ONE;
+        BigInteger base = this;
+        while (exponent > 0) {
+            if ((exponent & 1) != 0) {
+                result = result.multiply(base);
+            }
+            exponent >>>= 1;
+            if (exponent > 0) {
+                base = base.multiply(base);
+            }
+        }
+        return result;
+    }
+
+    public BigInteger modPow(BigInteger exponent, BigInteger m) {
+        if (m.signum <= 0) {
+            throw new ArithmeticException("BigInteger: modulus not positive");
+        }
+        if (exponent.signum < 0) {
+            return modInverse(m).modPow(exponent.negate(), m);
+        }
+        BigInteger result = ONE.mod(m);
+        BigInteger base = mod(m);
+        int bits = exponent.bitLength();
+        for (int i = 0; i < bits; i++) {
+            if (exponent.testBit(i)) {
+                result = result.multiply(base).mod(m);
+            }
+            base = base.multiply(base).mod(m);
+        }
+        return result;
+    }
+
+    public BigInteger modInverse(BigInteger m) {
+        if (m.signum <= 0) {
+            throw new ArithmeticException("BigInteger: modulus not positive");
+        }
+        BigInteger a = mod(m);
+        BigInteger b = m;
+        BigInteger x0 = ONE;
+        BigInteger x1 = ZERO;
+        while (b.signum != 0) {
+            BigInteger[] qr = a.divideAndRemainder(b);
+            BigInteger t = x0.subtract(qr[0].multiply(x1));
+            x0 = x1;
+            x1 = t;
+            a = b;
+            b = qr[1];
+        }
+        if (!a.equals(ONE)) {
+            throw new ArithmeticException("BigInteger not invertible.");
+        }
+        return x0.mod(m);
+    }
+
+    public BigInteger gcd(BigInteger val) {
+        BigInteger a = abs();
+        BigInteger b = val.abs();
+        while (b.signum != 0) {
+            BigInteger t = a.remainder(b);
+            a = b;
+            b = t;
+        }
+        return a;
+    }
+
+    public BigInteger negate() {
+        return signum == 0 ? this : new BigInteger(-signum, mag);
+    }
+
+    public BigInteger abs() {
+        return signum < 0 ? negate() : this;
+    }
+
+    public int signum() {
+        return signum;
+    }
+
+    public BigInteger min(BigInteger val) {
+        return compareTo(val) <= 0 ? this : val;
+    }
+
+    public BigInteger max(BigInteger val) {
+        return compareTo(val) >= 0 ? this : val;
+    }
+
+    public BigInteger shiftLeft(int n) {
+        if (n < 0) {
+            return shiftRight(-n);
+        }
+        return signum == 0 ? this : new BigInteger(signum, shiftLeftMag(mag, n));
+    }
+
+    /** Division by 2^n rounded toward negative infinity, as for the >> operator. */
+    public BigInteger shiftRight(int n) {
+        if (n < 0) {
+            return shiftLeft(-n);
+        }
+        if (signum >= 0) {
+            return new BigInteger(signum, shiftRightMag(mag, n));
+        }
+        BigInteger q = new BigInteger(1, shiftRightMag(mag, n));
+        boolean exact = q.shiftLeft(n).equals(abs());
+        return exact ? q.negate() : q.add(ONE).negate();
+    }
+
+    public boolean testBit(int n) {
+        if (n < 0) {
+            throw new ArithmeticException("Negative bit address");
+        }
+        if (signum < 0) {
+            // Two's complement: bit n of -x is bit n of ~(x - 1).
+            return !abs().subtract(ONE).testBit(n);
+        }
+        int word = n >>> 5;
+        return word < mag.length && (mag[word] & (1 << (n & 31))) != 0;
+    }
+
+    public int bitLength() {
+        if (signum < 0) {
+            return bitLength(abs().subtract(ONE).mag);
+        }
+        return bitLength(mag);
+    }
+
+    public int bitCount() {
+        BigInteger m = signum < 0 ? abs().subtract(ONE) : this;
+        int n = 0;
+        for (int i = 0; i < m.mag.length; i++) {
+            n += Integer.bitCount(m.mag[i]);
+        }
+        return n;
+    }
+
+    public int getLowestSetBit() {
+        if (signum == 0) {
+            return -1;
+        }
+        int i = 0;
+        while (mag[i] == 0) {
+            i++;
+        }
+        return i * 32 + Integer.numberOfTrailingZeros(mag[i]);
+    }
+
+    public boolean isProbablePrime(int certainty) {
+        BigInteger n = abs();
+        if (n.compareTo(TWO) < 0) {
+            return false;
+        }
+        int[] small = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+        for (int i = 0; i < small.length; i++) {
+            BigInteger p = valueOf(small[i]);
+            if (n.equals(p)) {
+                return true;
+            }
+            if (n.remainder(p).signum == 0) {
+                return false;
+            }
+        }
+        // Miller-Rabin with the first twelve primes as bases.
+        BigInteger nMinus1 = n.subtract(ONE);
+        int s = nMinus1.getLowestSetBit();
+        BigInteger d = nMinus1.shiftRight(s);
+        for (int i = 0; i < small.length; i++) {
+            BigInteger x = valueOf(small[i]).modPow(d, n);
+            if (x.equals(ONE) || x.equals(nMinus1)) {
+                continue;
+            }
+            boolean composite = true;
+            for (int r = 1; r < s; r++) {
+                x = x.multiply(x).mod(n);
+                if (x.equals(nMinus1)) {
+                    composite = false;
+                    break;
+                }
+            }
+            if (composite) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    public BigInteger nextProbablePrime() {
+        if (signum < 0) {
+            throw new ArithmeticException("start < 0: " + this);
+        }
+        BigInteger c = add(ONE);
+        while (!c.isProbablePrime(100)) {
+            c = c.add(ONE);
+        }
+        return c;
+    }
+
+    public BigInteger sqrt() {
+        if (signum < 0) {
+            throw new ArithmeticException("Negative BigInteger");
+        }
+        if (signum == 0) {
+            return ZERO;
+        }
+        // Newton's iteration from a power of two above the root.
+        BigInteger x = ONE.shiftLeft((bitLength() + 1) / 2);
+        while (true) {
+            BigInteger y = x.add(divide(x)).shiftRight(1);
+            if (y.compareTo(x) >= 0) {
+                return x;
+            }
+            x = y;
+        }
+    }
+
+    // ------------------------------------------------------------ comparison
+
+    public int compareTo(BigInteger val) {
+        if (signum != val.signum) {
+            return signum < val.signum ? -1 : 1;
+        }
+        int c = compareMag(mag, val.mag);
+        return signum >= 0 ? c : -c;
+    }
+
+    public boolean equals(Object x) {
+        return x instanceof BigInteger && compareTo((BigInteger) x) == 0;
+    }
+
+    public int hashCode() {
+        int h = 0;
+        for (int i = mag.length - 1; i >= 0; i--) {
+            h = (int) (31 * h + (mag[i] & 0xffffffffL));
+        }
+        return h * signum;
+    }
+
+    // ------------------------------------------------------------ conversion
+
+    public String toString() {
+        return toString(10);
+    }
+
+    public String toString(int radix) {
+        if (signum == 0) {
+            return "0";
+        }
+        if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX) {
+            radix = 10;
+        }
+        // Peel off chunks of digits that fit in one word.
+        int chunkDigits = 1;
+        long chunk = radix;
+        while (chunk * radix < 0x7fffffffL) {
+            chunk *= radix;
+            chunkDigits++;
+        }
+        int[] divisor = {(int) chunk};
+        StringBuilder sb = new StringBuilder();
+        int[] m = mag;
+        while (m.length > 0) {
+            int[][] qr = divMag(m, divisor);
+            m = trim(qr[0]);
+            String part = Long.toString(qr[1][0] & 0xffffffffL, radix);
+            sb.insert(0, part);
+            if (m.length > 0) {
+                for (int k = part.length(); k < chunkDigits; k++) {
+                    sb.insert(0, '0');
+                }
+            }
+        }
+        if (signum < 0) {
+            sb.insert(0, '-');
+        }
+        return sb.toString();
+    }
+
+    public int intValue() {
+        int v = mag.length > 0 ? mag[0] : 0;
+        return signum < 0 ? -v : v;
+    }
+
+    public long longValue() {
+        long v = 0;
+        if (mag.length > 0) {
+            v = mag[0] & 0xffffffffL;
+        }
+        if (mag.length > 1) {
+            v |= (long) mag[1] << 32;
+        }
+        return signum < 0 ? -v : v;
+    }
+
+    public float floatValue() {
+        return Float.parseFloat(toString());
+    }
+
+    public double doubleValue() {
+        return Double.parseDouble(toString());
+    }
+
+    public long longValueExact() {
+        if (bitLength() > 63) {
+            throw new ArithmeticException("BigInteger out of long range");
+        }
+        return longValue();
+    }
+
+    public int intValueExact() {
+        if (bitLength() > 31) {
+            throw new ArithmeticException("BigInteger out of int range");
+        }
+        return intValue();
+    }
+
+    public byte[] toByteArray() {
+        int n = bitLength() / 8 + 1;
+        byte[] out = new byte[n];
+        BigInteger v = this;
+        for (int i = n - 1; i >= 0; i--) {
+            out[i] = (byte) v.intValue();
+            v = v.shiftRight(8);
+        }
+        return out;
+    }
+}
