@@ -3,7 +3,8 @@
 
 #include "engine/exceptions.h"
 #include "engine/interpreter_state.h"
-#include "engine/vm_threads.h"
+#include "threads/monitors.h"
+#include "threads/vm_threads.h"
 #include "natives/reflect/class_objects.h"
 
 namespace kiv {
@@ -28,7 +29,7 @@ void forEachEngineRoot(RootVisitor visit, void* context) {
         visit(t->secondObject, context);
         visit(t->context.pendingException, context);
         visit(t->context.lastThrown, context);
-        visit(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(t->monitor)), context);
+        if (t->monitor) visit(t->monitor->object, context);
         if (t->alive) visitStack(t->stack, visit, context);
     }
     struct Forward {
@@ -38,6 +39,7 @@ void forEachEngineRoot(RootVisitor visit, void* context) {
     forEachClassObject([](ObjectHandle h, void* c) { static_cast<Forward*>(c)->visit(h, static_cast<Forward*>(c)->context); },
                        &forward);
     forEachHeldLibraryObject(visit, context);
+    forEachHeldObject(visit, context);
     forEachLoaderChainRoot(visit, context);
 }
 

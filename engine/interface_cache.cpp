@@ -2,12 +2,26 @@
 #include "engine/interface_cache.h"
 
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <vector>
 
 namespace kiv {
 
+namespace {
+// The caches are owned here, not by the class records (whose memory the class
+// model manages), and live as long as the VM.
+InterfaceCache* newInterfaceCache() {
+    static std::vector<std::unique_ptr<InterfaceCache>> owned;
+    auto* cache = new (std::nothrow) InterfaceCache;
+    if (cache) owned.emplace_back(cache);
+    return cache;
+}
+}  // namespace
+
 MethodRef interfaceLookup(RuntimeClass* receiverClass, RuntimeClass* caller, uint16_t index,
                           std::string_view name, std::string_view descriptor) {
-    if (!receiverClass->interfaceCache) receiverClass->interfaceCache = new (std::nothrow) InterfaceCache;
+    if (!receiverClass->interfaceCache) receiverClass->interfaceCache = newInterfaceCache();
     InterfaceCache* cache = receiverClass->interfaceCache;
     InterfaceCache::Entry* entry = nullptr;
     if (cache) {

@@ -101,6 +101,7 @@
     N("kiv/sys/Vm", "debug", "(ILjava/lang/Object;)V", vmDebug) \
     N("kiv/sys/Vm", "nativeAppStarted", "()V", vmNativeAppStarted) \
     N("kiv/sys/Vm", "checkSystemThread", "(Ljava/lang/Thread;)Z", vmCheckSystemThread) \
+    N("kiv/sys/Vm", "doCallBack", "(Lkiv/sys/CallBack;Ljava/lang/Object;)V", vmDoCallBack) \
     N("kiv/sys/Vm", "threadHandlerOp", "(II)I", stubZeroNative) \
     /* kiv/sys/Convert: bit conversions */ \
     N("kiv/sys/Convert", "toIntBitwise", "(FZ)I", convertToIntBitwise) \
@@ -113,6 +114,24 @@
     N("kiv/util/LinkedListElement", "getNext", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetNext) \
     N("kiv/util/LinkedListElement", "getPrev", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetPrev) \
     N("kiv/util/LinkedListElement", "countInRange", "(Lkiv/util/LinkedListElement;Lkiv/util/LinkedListElement;)I", linkedListCountInRange) \
+    /* java/lang/ref/Reference, kiv/sys/WeakRef, FinalizerThread, WeakSet, ResourceCache, Cache */ \
+    N("java/lang/ref/Reference", "referenceOp", "(Ljava/lang/Object;I)Ljava/lang/ref/Reference;", referenceReferenceOp) \
+    N("kiv/sys/WeakRef", "setRef", "(Ljava/lang/ref/Reference;Ljava/lang/Object;)V", weakRefSetRef) \
+    N("kiv/sys/FinalizerThread", "getNext", "()Ljava/lang/Object;", finalizerThreadGetNext) \
+    N("kiv/sys/WeakSet", "setOperation", "(ILjava/lang/Object;)Ljava/lang/Object;", weakSetSetOperation) \
+    N("kiv/sys/ResourceCache", "setup", "(IFLjava/lang/Object;)V", resourceCacheSetup) \
+    N("kiv/sys/ResourceCache", "doOp", "(Ljava/lang/Object;Ljava/lang/String;Ljava/lang/Object;I)Ljava/lang/Object;", resourceCacheDoOp) \
+    N("kiv/sys/Cache", "put", "(Ljava/lang/Object;)Ljava/lang/Object;", cachePutNative) \
+    N("kiv/sys/Cache", "tryGet", "(Ljava/lang/Class;)Ljava/lang/Object;", cacheTryGetNative) \
+    N("kiv/sys/Cache", "get", "(Ljava/lang/Class;)Ljava/lang/Object;", cacheGetNative) \
+    N("kiv/sys/Cache", "clear", "(Ljava/lang/Class;)Ljava/lang/Class;", cacheClearNative) \
+    /* peers: kiv/sys/NativeCall, kiv/nativeaccess/NativeAccess reference counts */ \
+    N("kiv/sys/NativeCall", "finalize", "()V", nativeCallFinalize) \
+    N("kiv/nativeaccess/NativeAccess", "refCount", "(I)I", nativeAccessRefCount) \
+    N("kiv/nativeaccess/NativeAccess", "unref", "(I)V", nativeAccessUnref) \
+    /* heap views: kiv/sys/Vm.trackObject, kiv/sys/ClassCounter */ \
+    N("kiv/sys/Vm", "trackObject", "(IILjava/lang/Thread;)Ljava/lang/String;", vmTrackObject) \
+    N("kiv/sys/ClassCounter", "nativeOp", "(ILjava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;", classCounterNativeOp) \
     /* natives of classes without an implementation: they raise UnsatisfiedLinkError */ \
     N("kiv/fx/Buffer", "nativeClear", "(IIIII)Z", stubUnsatisfiedNative) \
     N("kiv/fx/Graphics", "getRGB", "([IIIIIII)Z", stubUnsatisfiedNative)

@@ -6,10 +6,22 @@
 #include <string_view>
 
 #include "engine/native_binding.h"
+#include "memory/peer_table.h"
+#include "memory/references.h"
 
-// No hook is registered yet: add H("kiv/...", hookFunction) entries here,
-// declaring each function in the namespace kiv.
-#define KIV_RELEASE_HOOKS(H)
+// Add H("kiv/...", hookFunction) entries here, declaring each function in
+// the namespace kiv.
+#define KIV_RELEASE_HOOKS(H) \
+    H("java/lang/ref/Reference", referenceFreeHook) \
+    H("java/lang/ref/ReferenceQueue", referenceQueueFreeHook) \
+    H("kiv/sys/ResourceCache", releasePeerInSlot0) \
+    H("kiv/sys/WeakSet", releasePeerInSlot0) \
+    H("kiv/sys/NativeHandle", releasePeerInSlot0) \
+    H("kiv/fx/Image", releasePeerInSlot0) \
+    H("kiv/fx/Picture", releasePeerInSlot0) \
+    H("kiv/fx/Graphics", releasePeerInSlot0) \
+    H("kiv/fx/FontMetrics", releasePeerInSlot0) \
+    H("kiv/sys/ClassCounter", releasePeerInSlot0)
 
 namespace kiv {
 

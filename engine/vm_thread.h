@@ -12,6 +12,7 @@ namespace kiv {
 
 struct RuntimeClass;
 struct RuntimeMethod;
+struct MonitorRecord;
 
 struct InterpreterContext {
     uint32_t operandStack = 0;      // slot index of the next free operand slot
@@ -49,7 +50,7 @@ enum VmThreadKind : uint8_t { THREAD_KIND_SYSTEM = 0, THREAD_KIND_JAVA = 1, THRE
 
 struct VmThread {
     VmThread* next = nullptr;            // thread list
-    VmThread* queueLink = nullptr;       // monitor entry queue or wait set
+    VmThread* queueLink = nullptr;       // next in a monitor's entry queue, wait set or re-entry queue
     ThreadStack stack;
     InterpreterContext context;
     uint8_t alive = 0;
@@ -62,12 +63,22 @@ struct VmThread {
     uint8_t runnableNow = 0;
     int64_t wakeTime = -1;
     uint8_t state = THREAD_RUNNABLE;
-    int savedMonitorCount = 0;
-    void* monitor = nullptr;
+    int savedMonitorCount = 0;           // recursion count given up by wait
+    MonitorRecord* monitor = nullptr;    // the monitor whose queue holds this thread
+    // A monitor handed to this thread while it was blocked in monitor entry.
+    // The interpreter retries the entering instruction when the thread
+    // resumes; that retry takes the grant instead of counting a second level.
+    MonitorRecord* monitorGranted = nullptr;
     uint8_t interrupted = 0;             // raise InterruptedException when next resumed
-    void* nativeCallHandler = nullptr;
+    void* nativeCallHandler = nullptr;   // the native call layer's handler in progress
     uint8_t mayBlock = 1;                // 0 for the system thread
     uint32_t id = 0;                     // value kept in Thread.nativeObject (never 0)
+
+    VmThread() = default;
+    VmThread(const VmThread&) = delete;
+    VmThread& operator=(const VmThread&) = delete;
+    // Records live until the VM ends; the stack goes with its record.
+    ~VmThread() { releaseThreadStack(stack); }
 };
 
 }  // namespace kiv

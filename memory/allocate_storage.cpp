@@ -45,9 +45,9 @@ int64_t deficitFor(const ObjectHeap& heap, int64_t size, int64_t reserve) {
 // The allocation request did not fit even after collecting and growing. An
 // OutOfMemoryError being made from the reserve fails quietly, handing on the
 // one already being handled if there is one.
-void failAllocation(bool forOutOfMemoryError, int64_t heapSize, int64_t deficit) {
+void failAllocation(bool forOutOfMemoryError, int64_t heapSize, int64_t needed) {
     if (!forOutOfMemoryError && !raisingOutOfMemory) {
-        raiseOutOfMemory(heapSize, heapSize + deficit);
+        raiseOutOfMemory(heapSize, needed);
         return;
     }
     if (LastThrown != NULL_HANDLE && isHandle(LastThrown)) {
@@ -76,7 +76,11 @@ bool makeRoom(ObjectHeap& heap, int64_t size, bool forOutOfMemoryError, int64_t 
             collect();
             continue;
         }
-        failAllocation(forOutOfMemoryError, heapSize, deficit);
+        // Growth may have committed the rest of the reservation without
+        // reaching the size asked for: the message gives the heap as it is
+        // now and the size the request needed (heap size + deficit of the
+        // last fit test, which does not depend on the heap size).
+        failAllocation(forOutOfMemoryError, heap.heapSize, heapSize + deficit);
         return false;
     }
 }
@@ -111,6 +115,10 @@ ObjectHandle allocateStorage(int64_t size, bool forOutOfMemoryError) {
         return NULL_HANDLE;
     }
     const int64_t reserve = forOutOfMemoryError ? 0 : reserveBytes;
+    // GC stress: every allocation collects and so moves every object, which
+    // shows at once any code that keeps a storage address across an
+    // allocation or holds a handle where the collector cannot see it.
+    if (gcStressEnabled()) collect();
     if (deficitFor(heap, size, reserve) > 0 && !makeRoom(heap, size, forOutOfMemoryError, reserve))
         return NULL_HANDLE;
 

@@ -1,8 +1,11 @@
-// The garbage collector's entry point and state. Marking, sweeping and
-// compaction are not built yet; `collect` is the one place the allocator and
-// System.gc call, so the collector slots in here without touching callers.
+// The garbage collector: a stop-the-world mark from a fixed list of roots,
+// finalization and reference decisions for the unmarked objects, and a
+// sliding compaction in address order. Handles never change, so nothing but
+// the storage words of the HandleEntries is updated when objects move.
 #pragma once
 #include <cstdint>
+
+#include "memory/object_handle.h"
 
 namespace kiv {
 
@@ -15,7 +18,23 @@ uint32_t gcCount();
 void setEmergencyCollection(bool on);
 bool emergencyCollection();
 
-// One full collection, with the VM lock held.
+// One full collection, with the VM lock held. Called by the allocator,
+// System.gc and trackObject.
 void collect();
+
+// Marks h and everything it reaches, iteratively, with the HandleTable's
+// work words as the mark stack. Only meaningful inside a collection.
+void markObject(ObjectHandle h);
+
+// GC stress: collect (and so move every object) on each allocation. Read from
+// the environment variable KIV_GC_STRESS ("1" turns it on) at first use;
+// tests may switch it directly.
+bool gcStressEnabled();
+void setGcStress(bool on);
+
+// Drops everything the collector keeps beside the heap (the FinalizeQueue,
+// the notification queue, ReferenceQueues' contents are left to their peers):
+// used when the heap is released, since the handles name nothing afterwards.
+void resetCollectorState();
 
 }  // namespace kiv

@@ -82,6 +82,11 @@ void registerReference(ObjectHandle reference) {
 
 size_t registeredReferenceCount() { return registry().size(); }
 
+void resetReferenceRegistry() {
+    registry().clear();
+    for (NativeReferenceQueue* q : queues()) q->ring.clear();
+}
+
 void setReferent(ObjectHandle reference, ObjectHandle referent) {
     if (isReferenceObject(reference)) writeSlot(reference, REF_OBJ, referent);
 }

@@ -29,6 +29,9 @@ bool isReferenceObject(ObjectHandle object);
 // to the registry.
 void registerReference(ObjectHandle reference);
 size_t registeredReferenceCount();
+// Empties the registry and every native queue (a fresh heap: the handles
+// they hold name nothing any more).
+void resetReferenceRegistry();
 // Stores the referent directly (no registration, no header flag).
 void setReferent(ObjectHandle reference, ObjectHandle referent);
 

@@ -17,12 +17,7 @@ std::vector<ObjectHashTable*>& tables() {
 ObjectHashTable::ObjectHashTable() { tables().push_back(this); }
 
 ObjectHashTable::~ObjectHashTable() {
-    for (Node*& head : buckets_)
-        while (head) {
-            Node* n = head;
-            head = n->next;
-            delete n;
-        }
+    clear();
     auto& list = tables();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
@@ -51,6 +46,15 @@ void ObjectHashTable::remove(ObjectHandle object, ObjectHandle name) {
             *link = n->next;
             delete n;
             return;
+        }
+}
+
+void ObjectHashTable::clear() {
+    for (Node*& head : buckets_)
+        while (head) {
+            Node* n = head;
+            head = n->next;
+            delete n;
         }
 }
 

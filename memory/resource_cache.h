@@ -4,6 +4,7 @@
 // dies, its nodes go in the same collection, and the value can go in the next.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     ObjectHandle get(ObjectHandle object, ObjectHandle name);   // 0 when absent
     void remove(ObjectHandle object, ObjectHandle name);
     size_t size() const;
+    void clear();
 
     // Collector: calls fn(keyObject, name, value) for every node.
     template <typename Fn>

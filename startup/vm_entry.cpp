@@ -9,7 +9,9 @@
 #include "classpath/image_table.h"
 #include "classpath/native_libraries.h"
 #include "engine/slot.h"
-#include "engine/vm_threads.h"
+#include "threads/scheduler.h"
+#include "threads/vm_lock.h"
+#include "threads/vm_threads.h"
 #include "startup/host_core.h"
 #include "startup/launch_parser.h"
 #include "startup/memory_setup.h"
@@ -27,9 +29,11 @@ std::string moduleFile(void* module) { return module ? std::string(static_cast<c
 // memory first (nothing runs Java code any more), then the images the
 // classes were read from, then the native libraries.
 void shutdownVm() {
-    // Other VM threads are terminated here with the exit code once the
-    // scheduler runs Java threads on threads of their own; today every Java
-    // thread has ended on this thread by the time we get here.
+    // The scheduler stops after its current slice. A Java thread that never
+    // blocks cannot be stopped; the memory it runs in is then left alone for
+    // the process to end with.
+    if (!stopSchedulerThread(2000)) return;
+    VmLockGuard guard(vmLock());
     releaseVmMemory();
     releaseClassSources();
     releaseAllImages();
@@ -47,23 +51,26 @@ int measureDoubleWordOrder() {
 
 int runVm(HostCore& host) {
     // The socket layer needs no start-up on this platform. The option parser
-    // and the boot run on this thread before any other VM thread exists, so
-    // nothing contends for the VM lock yet; once the threads layer provides
-    // the lock, it is held from here to the end of the boot.
+    // and the boot run under the VM lock.
+    ExitRequested = false;
+    vmLock().lock();
     LaunchOutcome outcome = parseLaunch(host.commandLine());
     int code = takeVmErrorCode();
+    vmLock().unlock();
 
     // A launch handed to a resident VM ends here, without the error box or shutdown.
     if (outcome.handedToResident) return 0;
     if (code != 0 && !outcome.quit) showStartupError(code);
     if (outcome.quit) return 0;
 
-    // Until the window layer and the scheduler thread exist, this thread runs
-    // the Java threads itself, to their end or to an exit request. With them,
-    // this is where the main window surface (WindowSurface.mainSurface and
-    // its nativeWindow) and the host go to the window layer, the scheduler
-    // thread starts, and this thread runs host.runEventLoop() as the GUI thread.
-    if (!host.quit()) runJavaThreadsUntilExit();
+    // This is where the main window surface (WindowSurface.mainSurface and
+    // its nativeWindow) and the host go to the window layer once it exists.
+    // The scheduler thread runs the Java threads from here on, and this
+    // thread runs the host's loop as the GUI thread until the program quits.
+    if (!host.quit()) {
+        startSchedulerThread();
+        host.runEventLoop();
+    }
 
     shutdownVm();
     return host.exitCode();

@@ -2,14 +2,13 @@
 #include <cstring>
 
 #include "engine/exceptions.h"
-#include "engine/monitors.h"
+#include "engine/interpreter_state.h"
 #include "engine/native_list.h"
 #include "engine/native_support.h"
-#include "engine/vm_threads.h"
+#include "threads/monitors.h"
+#include "threads/vm_threads.h"
 #include "memory/objects.h"
 #include "natives/reflect/class_objects.h"
-#include "engine/interpreter_state.h"
-#include <cstdint>
 
 namespace kiv::natives {
 
@@ -42,51 +41,48 @@ Slot objectMakeClone(Slot* args) {
     return copy;
 }
 
-// wait(ms, ns, forever): gives up the monitor with all its levels and
-// suspends the thread until notify, its time or an interrupt; the runner
-// takes the monitor back with the same count before the thread resumes.
+// wait(ms, ns (ignored), forever): gives up the monitor with all its levels
+// and suspends the thread until a notify, its time or an interrupt; the
+// monitor is handed back with the same count before the thread resumes.
 Slot objectWait(Slot* args) {
     ObjectHandle object = argObject(args, 0);
     int64_t millis = argLong(args, 1);
     bool forever = argBool(args, 4);
     VmThread* thread = currentVmThread();
-    if (!thread || monitorOwner(object) != thread) {
-        throwException("java/lang/IllegalMonitorStateException");
+    MonitorRecord* monitor = monitorOf(object);
+    if (!monitor) {
+        throwException("java/lang/VirtualMachineError", "No monitor for object");
         return 0;
     }
-    if (!thread->mayBlock || thread != CurrentThread) {
+    if (!thread) {
         throwException("kiv/sys/InvalidThreadException");
         return 0;
     }
-    if (thread->interruptPending) {
-        thread->interruptPending = 0;
-        throwException("java/lang/InterruptedException");
+    // Only the green thread of the running slice can be suspended.
+    bool canSuspend = thread == CurrentThread && CurrentContext;
+    if (thread->mayBlock && !canSuspend) {
+        throwException("kiv/sys/InvalidThreadException");
         return 0;
     }
-    thread->savedMonitorCount = monitorReleaseAll(object, thread);
-    thread->monitor = reinterpret_cast<void*>(static_cast<uintptr_t>(object));
-    thread->state = THREAD_WAITING;
-    thread->wakeTime = forever ? -1 : vmClockMillis() + (millis < 0 ? 0 : millis);
-    SuspendRequest = 1;
+    switch (monitorStartWait(monitor, thread, forever ? -1 : millis, vmClockMillis())) {
+    case WaitResult::OK: SuspendRequest = 1; break;
+    case WaitResult::INTERRUPTED: throwException("java/lang/InterruptedException"); break;
+    case WaitResult::MAY_NOT_BLOCK: throwException("kiv/sys/InvalidThreadException"); break;
+    case WaitResult::NOT_OWNER: throwException("java/lang/IllegalMonitorStateException"); break;
+    }
     return 0;
 }
 
-// notify(all): moves one (or every) thread waiting on the object to the
-// notified state; each takes the monitor back when it is free.
+// notify(all): moves the first waiter (or every waiter) towards re-entry.
 Slot objectNotify(Slot* args) {
-    ObjectHandle object = argObject(args, 0);
-    VmThread* thread = currentVmThread();
-    if (!thread || monitorOwner(object) != thread) {
-        throwException("java/lang/IllegalMonitorStateException");
+    MonitorRecord* monitor = monitorOf(argObject(args, 0));
+    if (!monitor) {
+        throwException("java/lang/VirtualMachineError", "No monitor for object");
         return 0;
     }
-    bool all = argBool(args, 1);
-    void* key = reinterpret_cast<void*>(static_cast<uintptr_t>(object));
-    for (VmThread* t = firstVmThread(); t; t = t->next) {
-        if (!t->alive || t->state != THREAD_WAITING || t->monitor != key) continue;
-        t->state = THREAD_NOTIFIED;
-        if (!all) break;
-    }
+    VmThread* thread = currentVmThread();
+    if (!thread || !monitorNotify(monitor, thread, argBool(args, 1)))
+        throwException("java/lang/IllegalMonitorStateException");
     return 0;
 }
 

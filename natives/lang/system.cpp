@@ -5,6 +5,7 @@
 #include "classpath/native_libraries.h"
 #include "engine/exceptions.h"
 #include "engine/native_list.h"
+#include "threads/vm_clock.h"
 #include "engine/native_support.h"
 #include "memory/collector.h"
 #include "memory/objects.h"
@@ -22,18 +23,6 @@ ObjectHandle optionalString(const std::optional<std::string>& text) {
 }
 
 bool isReferenceArray(uint32_t type) { return type == ELEM_OBJECT || type == ELEM_ARRAY; }
-
-// The VM clock: wall-clock milliseconds at first use, then advanced by the
-// monotonic tick, so it never goes back.
-int64_t vmClock() {
-    static int64_t wallAtStart = -1, tickAtStart = 0;
-    int64_t tick = platform::monotonicMillis();
-    if (wallAtStart < 0 || tick < tickAtStart) {
-        wallAtStart = platform::wallClockMillis();
-        tickAtStart = tick;
-    }
-    return wallAtStart + (tick - tickAtStart);
-}
 
 }  // namespace
 
@@ -80,7 +69,7 @@ Slot systemArraycopy(Slot* args) {
 
 Slot systemIdentityHashCode(Slot* args) { return argObject(args, 0); }
 
-Slot systemCurrentTimeMillis(Slot*) { return returnLong(vmClock()); }
+Slot systemCurrentTimeMillis(Slot*) { return returnLong(vmClockMillis()); }
 
 Slot systemGc(Slot*) {
     collect();

@@ -2,7 +2,8 @@
 # Runs one Java test program on kiv and compares its stdout and exit status
 # with the expectations kept beside the source: <Name>.expected (stdout),
 # optionally <Name>.exit (status, default 0), <Name>.args (arguments on one
-# line) and <Name>.in (standard input, default empty).
+# line), <Name>.options (VM options before the class path, on one line) and
+# <Name>.in (standard input, default empty).
 #   run_java_test.sh KIV CLASSES_DIR SOURCE_DIR NAME
 set -u
 kiv=$1 classes=$2 srcdir=$3 name=$4
@@ -10,10 +11,12 @@ expected_exit=0
 [ -f "$srcdir/$name.exit" ] && expected_exit=$(tr -d ' \n' < "$srcdir/$name.exit")
 args=()
 [ -f "$srcdir/$name.args" ] && read -r -a args < "$srcdir/$name.args"
+options=()
+[ -f "$srcdir/$name.options" ] && read -r -a options < "$srcdir/$name.options"
 actual=$(mktemp) ; trap 'rm -f "$actual"' EXIT
 input=/dev/null
 [ -f "$srcdir/$name.in" ] && input="$srcdir/$name.in"
-timeout 60 "$kiv" -cp "$classes" "$name" "${args[@]}" < "$input" > "$actual"
+timeout 60 "$kiv" "${options[@]}" -cp "$classes" "$name" "${args[@]}" < "$input" > "$actual"
 status=$?
 ok=1
 if ! diff -u "$srcdir/$name.expected" "$actual"; then

@@ -73,11 +73,15 @@ TEST_F(ObjectHeapTest, GrowsByAQuarterForSmallDeficitsAndByTheDeficitOtherwise) 
         releaseObjectHeap();
         ASSERT_TRUE(createObjectHeap(32016, 1 << 20));
         if (c.first) {
-            ASSERT_NE(newArray(c.first, ELEM_BYTE), NULL_HANDLE) << c.what;
+            // Rooted, so that the collection before growing keeps it.
+            ObjectHandle first = newArray(c.first, ELEM_BYTE);
+            ASSERT_NE(first, NULL_HANDLE) << c.what;
+            ASSERT_EQ(pushRoot(first), 0);
         }
         ASSERT_EQ(objectHeap().heapSize, 65536) << c.what;
         ASSERT_NE(newArray(c.second, ELEM_BYTE), NULL_HANDLE) << c.what;
         EXPECT_EQ(objectHeap().heapSize, c.heapSize) << c.what;
+        if (c.first) popRoot();
     }
 }
 
@@ -169,7 +173,10 @@ TEST_F(ObjectHeapTest, FreedEntriesAreReusedLowestIndexFirst) {
 }
 
 TEST_F(ObjectHeapTest, GrowthKeepsStorageAndMovesTheHandleTable) {
+    // Everything stays on the NativeRootStack: the collection that runs
+    // before growing must not free (or move) any of it.
     ObjectHandle first = newArray(4, ELEM_INT);
+    ASSERT_EQ(pushRoot(first), 0);
     uint8_t* firstStorage = storageOf(first);
     reinterpret_cast<int32_t*>(arrayElements(first))[3] = 1234;
     const HandleEntry* entry0Before = objectHeap().entry0;
@@ -180,6 +187,7 @@ TEST_F(ObjectHeapTest, GrowthKeepsStorageAndMovesTheHandleTable) {
     while (objectHeap().heapSize == sizeBefore) {
         ObjectHandle h = newArray(200, ELEM_BYTE);
         ASSERT_NE(h, NULL_HANDLE);
+        ASSERT_EQ(pushRoot(h), 0);
         handles.push_back(h);
     }
     EXPECT_GT(objectHeap().heapSize, sizeBefore);
@@ -218,8 +226,9 @@ protected:
 TEST_F(ExhaustionTest, ExhaustedReservationFailsAndTheReserveStaysForOutOfMemoryError) {
     constexpr int64_t outOfMemoryErrorBytes = 20;
     setOutOfMemoryErrorSize(outOfMemoryErrorBytes);
+    // Everything made here stays rooted, so collections cannot make room.
     int allocated = 0;
-    while (newArray(1000, ELEM_BYTE) != NULL_HANDLE) ++allocated;
+    for (ObjectHandle h; (h = newArray(1000, ELEM_BYTE)) != NULL_HANDLE; ++allocated) ASSERT_EQ(pushRoot(h), 0);
     EXPECT_GT(allocated, 150);
     const HeapStatistics s = heapStatistics();
     EXPECT_EQ(s.heapSize, 3 * 65536);   // grown to the whole reservation
@@ -227,10 +236,10 @@ TEST_F(ExhaustionTest, ExhaustedReservationFailsAndTheReserveStaysForOutOfMemory
 
     // The failed request changed nothing; smaller ones still fit while they
     // leave the reserve free.
-    while (allocateStorage(4, false) != NULL_HANDLE) {}
+    while (ObjectHandle h = newObject(objectClass_.get())) ASSERT_EQ(pushRoot(h), 0);
     EXPECT_GE(heapFreeBytes(), allocationReserve());
     const int64_t usedAtFailure = used();
-    EXPECT_EQ(allocateStorage(4, false), NULL_HANDLE);
+    EXPECT_EQ(newObject(objectClass_.get()), NULL_HANDLE);
     EXPECT_EQ(used(), usedAtFailure);
 
     // The error object itself is made from the reserve, without a new exception.
@@ -257,7 +266,10 @@ TEST_F(ExhaustionTest, FailingReserveAllocationHandsOnTheErrorBeingHandled) {
     TestClass outOfMemory("java/lang/OutOfMemoryError", 2, {objectClass_.get(), throwable.get()});
     ObjectHandle handled = newObject(outOfMemory.get());
     ASSERT_NE(handled, NULL_HANDLE);
-    while (allocateStorage(64, true) != NULL_HANDLE) {}
+    ASSERT_EQ(pushRoot(handled), 0);
+    // Rooted instances of OutOfMemoryError (12 bytes each) until even the
+    // reserve is gone.
+    while (ObjectHandle h = newObject(outOfMemory.get())) ASSERT_EQ(pushRoot(h), 0);
     LastThrown = handled;
     PendingException = NULL_HANDLE;
     EXPECT_EQ(newObject(outOfMemory.get()), NULL_HANDLE);
