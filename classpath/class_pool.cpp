@@ -19,8 +19,11 @@ constexpr size_t kHeaderBytes = 16;
 }  // namespace
 
 uint32_t classPoolHash(std::string_view name) {
+    // The same hash as the class tables: bytes summed as signed 8-bit values,
+    // in unsigned 32-bit arithmetic, so pool chains and table buckets agree
+    // for names with bytes above 0x7F too.
     uint32_t sum = 0;
-    for (char c : name) sum += static_cast<unsigned char>(c);
+    for (char c : name) sum += static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
     return (static_cast<uint32_t>(name.size()) + 64 * sum) % CLASS_POOL_BUCKETS;
 }
 

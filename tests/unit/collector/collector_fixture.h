@@ -17,6 +17,8 @@ protected:
     void SetUp() override {
         MemoryTest::SetUp();
         resetCollectorState();
+        stringMap_[0] = 0x80;   // chars
+        stringClass_.get()->referenceMap = stringMap_;
         nodeMap_[0] = 0xA0;   // slots 0 and 2
         node_.get()->referenceMap = nodeMap_;
         referenceMap_[0] = 0xC4;   // queue, obj, and the sixth slot (keptQueue)
@@ -60,6 +62,7 @@ protected:
         return h;
     }
 
+    uint8_t stringMap_[4] = {};
     uint8_t nodeMap_[4] = {};
     uint8_t referenceMap_[4] = {};
     TestClass node_{"test/Node", 3, {objectClass_.get()}};

@@ -169,9 +169,9 @@ TEST_F(CollectorTest, StressModeCollectsOnEveryAllocationAndMovesObjectsSafely) 
     setGcStress(true);
     ObjectHandle list = 0;
     for (int i = 0; i < 50; ++i) {
+        RootScope keep(list);
         newArray(i, ELEM_INT);   // garbage between the kept nodes
         const uint32_t before = gcCount();
-        RootScope keep(list);
         ObjectHandle n = newNode(list, i);
         EXPECT_EQ(gcCount(), before + 1);
         list = n;

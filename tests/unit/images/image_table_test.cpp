@@ -157,6 +157,15 @@ uint32_t classIdByName(const ClassPool& pool, std::string_view name) {
     return 0;
 }
 
+// The pool hash must be the class tables' hash, which sums bytes as signed
+// values: names with bytes above 0x7F land in the same bucket either way.
+TEST(ClassPoolHash, SumsBytesAsSigned) {
+    // "\xC3\xA9" is two bytes, -61 and -87 as signed values.
+    uint32_t expected = (2u + 64u * static_cast<uint32_t>(-61 - 87)) % 255u;
+    EXPECT_EQ(classPoolHash("\xC3\xA9"), expected);
+    EXPECT_EQ(classPoolHash("A"), (1u + 64u * 65u) % 255u);
+}
+
 TEST_F(ImageTableTest, ClassPoolIsInstalledAndPrepared) {
     std::vector<std::string> names = {"java/lang/Object", "kiv/sys/Vm", "java/lang/String", "kiv/sys/mV"};
     // "kiv/sys/Vm" and "kiv/sys/mV" share a bucket, so one chain has two links.
