@@ -113,7 +113,9 @@ int64_t passC() {
         HandleEntry* e = handleEntry(heap, d);
         if (e->work == 0) {
             uint8_t* from = storageOfEntry(e);
-            int64_t size = storageSize(from);
+            // A size read from damaged header words must not carry the move
+            // past the storage in use.
+            int64_t size = std::min(storageSize(from), oldUsed - (from - heap.start));
             uint8_t* to = heap.start + used;
             if (from != to) std::memmove(to, from, static_cast<size_t>(size));
             e->storage = encodeStorage(used);

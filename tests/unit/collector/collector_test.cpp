@@ -201,7 +201,9 @@ TEST_F(SmallHeapCollectorTest, AllocationThatOnlyFitsWithoutSoftReferentsTakesTh
     ObjectHandle big = newArray(120000, ELEM_BYTE);
     EXPECT_NE(big, NULL_HANDLE);
     EXPECT_EQ(PendingException, NULL_HANDLE);
-    EXPECT_FALSE(alive(softReferent));
+    // The soft referent went; its entry, the lowest free one, now names the new array.
+    EXPECT_EQ(big, softReferent);
+    EXPECT_EQ(arrayLength(big), 120000u);
     EXPECT_EQ(slots(soft)[REF_OBJ], 0u);
     EXPECT_FALSE(emergencyCollection());
 }
