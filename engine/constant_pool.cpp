@@ -1,34 +1,27 @@
-// Raw constant pool reads over a class file kept in place.
+// Constant pool reads for the engine. The class model reads both forms of
+// class bytes (class files and prepared records); these functions give the
+// engine the shapes it works with on top of it.
 #include "engine/constant_pool.h"
+
+#include "classload/class_constants.h"
 
 namespace kiv {
 
-const uint8_t* constantEntry(const RuntimeClass* cls, uint16_t index) {
-    if (!cls || index == 0 || index >= cls->constantCount || !cls->constantOffsets || !cls->bytes)
-        return nullptr;
-    uint32_t offset = cls->constantOffsets[index - 1];
-    if (offset == 0) return nullptr;   // the unusable second slot of a long or double
-    return cls->bytes + offset;
-}
-
 uint8_t constantTag(const RuntimeClass* cls, uint16_t index) {
-    const uint8_t* e = constantEntry(cls, index);
-    return e ? e[0] : 0;
+    if (!cls) return 0;
+    uint8_t tag = constantTagOf(cls, index);
+    // A prepared class names classes by plain texts: where the engine asks
+    // for a class constant, a text entry is one.
+    if (tag == CONSTANT_Utf8 && (cls->flags & CLASS_PREPARED)) return CONSTANT_Class;
+    return tag;
 }
 
 uint16_t memberClassIndex(const RuntimeClass* cls, uint16_t index) {
-    const uint8_t* e = constantEntry(cls, index);
-    if (!e || (e[0] != CONSTANT_Fieldref && e[0] != CONSTANT_Methodref && e[0] != CONSTANT_InterfaceMethodref))
-        return 0;
-    return static_cast<uint16_t>(e[1] << 8 | e[2]);
+    return cls ? memberClassIndexOf(cls, index) : 0;
 }
 
 uint64_t constantWide(const RuntimeClass* cls, uint16_t index) {
-    const uint8_t* e = constantEntry(cls, index);
-    if (!e || (e[0] != CONSTANT_Long && e[0] != CONSTANT_Double)) return 0;
-    uint64_t v = 0;
-    for (int i = 1; i <= 8; ++i) v = v << 8 | e[i];
-    return v;
+    return cls ? wideConstantOf(cls, index) : 0;
 }
 
 }  // namespace kiv

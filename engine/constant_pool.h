@@ -1,7 +1,7 @@
-// Raw reads of a class file's constant pool entries that the class model does
-// not interpret for the engine: tags, the class index of a member reference
-// and the 8 bytes of a long or double. Every read is bounds-checked against
-// the constant count; a bad index reads as tag 0.
+// The engine's view of constant pool entries: tags, the class index of a
+// member reference and the 8 bytes of a long or double, for class files and
+// prepared records alike. Every read is bounds-checked against the constant
+// count; a bad index reads as tag 0.
 #pragma once
 #include <cstdint>
 
@@ -23,8 +23,8 @@ enum ConstantTag : uint8_t {
     CONSTANT_NameAndType = 12,
 };
 
-// Address of the tag byte of entry `index`, nullptr when there is none.
-const uint8_t* constantEntry(const RuntimeClass* cls, uint16_t index);
+// A prepared class's text entries answer CONSTANT_Class (they name classes
+// wherever the engine asks for one; ldc of a text goes through resolveConstant).
 uint8_t constantTag(const RuntimeClass* cls, uint16_t index);
 // The class_index of a Fieldref/Methodref/InterfaceMethodref, 0 when not one.
 uint16_t memberClassIndex(const RuntimeClass* cls, uint16_t index);

@@ -110,6 +110,17 @@
     N("kiv/sys/Convert", "toDoubleBitwise", "(J)D", convertToDoubleBitwise) \
     /* kiv/nativeaccess/NativeStream: the console */ \
     N("kiv/nativeaccess/NativeStream", "nativeOutput", "(ZLjava/lang/Object;IIZ)V", nativeStreamOutput) \
+    /* kiv/nativeaccess/NativeStream: file and console input streams */ \
+    N("kiv/nativeaccess/NativeStream", "openFileStream", "(Ljava/lang/String;C)I", nativeStreamOpenFileStream) \
+    N("kiv/nativeaccess/NativeStream", "getNativeStream", "(I)I", nativeStreamGetNativeStream) \
+    N("kiv/nativeaccess/NativeStream", "streamOperation", "(II[BIJ)J", nativeStreamStreamOperation) \
+    /* kiv/io/File: file-system operations */ \
+    N("kiv/io/File", "getBitFlags", "()I", fileGetBitFlags) \
+    N("kiv/io/File", "getFullPath", "()Ljava/lang/String;", fileGetFullPath) \
+    N("kiv/io/File", "fileLongOp", "(IJLjava/lang/String;)J", fileFileLongOp) \
+    N("kiv/io/File", "doList", "(Ljava/lang/String;ILkiv/util/CharArray;)Z", fileDoList) \
+    N("kiv/io/File", "getSetModified", "(JZ)J", fileGetSetModified) \
+    N("kiv/io/File", "doGetSetInfo", "(ILkiv/sys/Wrapper;IZ)V", fileDoGetSetInfo) \
     /* kiv/util/LinkedListElement */ \
     N("kiv/util/LinkedListElement", "getNext", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetNext) \
     N("kiv/util/LinkedListElement", "getPrev", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetPrev) \

@@ -20,7 +20,9 @@ RuntimeClass* resolveClassRef(RuntimeClass* cls, uint16_t index, bool raise) {
     }
     std::string_view name = constantName(index, cls);
     if (!name.empty() && name[0] == '[') return nullptr;   // array types have no RuntimeClass
-    RuntimeClass* found = findClass(name);
+    // On behalf of the class that refers to it: a loader-defined class's own
+    // loader is asked when nothing else has the class.
+    RuntimeClass* found = findClassFor(name, cls);
     if (!found) {
         if (raise && !PendingException) throwException("java/lang/NoClassDefFoundError", name);
         if (!raise) PendingException = 0;

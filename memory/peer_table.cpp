@@ -32,13 +32,15 @@ std::mutex& referenceCountLock() {
     static std::mutex lock;
     return lock;
 }
+// The table is never destroyed: peers still registered at exit are reached
+// through it until the very end (leak checkers and late releases alike).
 std::vector<PeerSlot>& slots() {
-    static std::vector<PeerSlot> table;
-    return table;
+    static auto* table = new std::vector<PeerSlot>();
+    return *table;
 }
 std::vector<uint32_t>& freeSlots() {
-    static std::vector<uint32_t> list;
-    return list;
+    static auto* list = new std::vector<uint32_t>();
+    return *list;
 }
 uint32_t liveCount = 0;
 

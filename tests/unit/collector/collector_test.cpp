@@ -82,7 +82,8 @@ TEST_F(CollectorTest, CompactionSlidesSurvivorsDownKeepingHandlesAndContents) {
     for (int i = 0; i < 5; ++i) reinterpret_cast<int32_t*>(arrayElements(ints))[i] = i * 11;
     garbage.push_back(newNode());
     ObjectHandle longs = rooted(newArray(2, ELEM_LONG));
-    reinterpret_cast<int64_t*>(arrayElements(longs))[1] = -77;
+    const int64_t minus77 = -77;   // elements are only 4-byte aligned
+    std::memcpy(arrayElements(longs) + 8, &minus77, 8);
     garbage.push_back(newArray(3, ELEM_CHAR));
     ObjectHandle node = rooted(newNode(ints, 1234, longs));
     const uint32_t collections = gcCount();
@@ -97,7 +98,9 @@ TEST_F(CollectorTest, CompactionSlidesSurvivorsDownKeepingHandlesAndContents) {
     EXPECT_EQ(storageOf(node), storageOf(longs) + arrayStorageSize(2, ELEM_LONG));
     EXPECT_EQ(objectHeap().heapUsed, arrayStorageSize(5, ELEM_INT) + arrayStorageSize(2, ELEM_LONG) + 16);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(reinterpret_cast<int32_t*>(arrayElements(ints))[i], i * 11);
-    EXPECT_EQ(reinterpret_cast<int64_t*>(arrayElements(longs))[1], -77);
+    int64_t second = 0;
+    std::memcpy(&second, arrayElements(longs) + 8, 8);
+    EXPECT_EQ(second, -77);
     EXPECT_EQ(arrayLength(longs), 2u);
     EXPECT_EQ(classOf(node), node_.get());
     EXPECT_EQ(slots(node)[0], ints);
