@@ -2,9 +2,9 @@
 // guarded calls and the whole-buffer helpers.
 #include "io/platform_stream.h"
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
-#include <vector>
 
 #include "io/sub_stream.h"
 #include "platform/files.h"

@@ -47,6 +47,7 @@ TEST(SubStreamTest, RegionsClampAndPositionTheParent) {
         }
         dropPeerReference(sub);
     }
+    dropPeerReference(parent);
 }
 
 TEST(SubStreamTest, KeepsItsParentAliveAndClosesItOnlyWhenOwning) {
