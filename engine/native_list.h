@@ -121,6 +121,7 @@
     N("kiv/io/File", "doList", "(Ljava/lang/String;ILkiv/util/CharArray;)Z", fileDoList) \
     N("kiv/io/File", "getSetModified", "(JZ)J", fileGetSetModified) \
     N("kiv/io/File", "doGetSetInfo", "(ILkiv/sys/Wrapper;IZ)V", fileDoGetSetInfo) \
+    N("kiv/sys/Vm", "getStreamedResource", "(Ljava/lang/Class;Ljava/lang/String;Z)I", vmGetStreamedResource) \
     /* kiv/util/LinkedListElement */ \
     N("kiv/util/LinkedListElement", "getNext", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetNext) \
     N("kiv/util/LinkedListElement", "getPrev", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetPrev) \
