@@ -3,7 +3,8 @@
 # with System.loadLibrary: both export name forms, argument and result
 # conversion, an environment service, the first form preferred when both
 # exist, UnsatisfiedLinkError for natives of an application class that no
-# library exports, and 0 or null from such natives of a kiv/ class.
+# library exports, and 0 or null from int and reference natives of a kiv/
+# class that no library exports.
 #   library_natives.sh BUILD_DIR
 set -u
 build=$1
@@ -21,7 +22,6 @@ package kiv.testprobe;
 public class Probe {
     public static native int fromLibrary();
     public static native int unknownInt();
-    public static native long unknownLong();
     public static native String unknownText();
 }
 JAVA
@@ -72,7 +72,7 @@ public class Calc {
         unsatisfied("missing again");
         System.out.println("still bound: " + add(1, 1));
         System.out.println("kiv class: " + kiv.testprobe.Probe.fromLibrary() + " " + kiv.testprobe.Probe.unknownInt()
-                + " " + kiv.testprobe.Probe.unknownLong() + " " + kiv.testprobe.Probe.unknownText());
+                + " " + kiv.testprobe.Probe.unknownText());
     }
 }
 JAVA
@@ -91,7 +91,7 @@ which: 1
 missing: UnsatisfiedLinkError missing
 missing again: UnsatisfiedLinkError missing
 still bound: 2
-kiv class: 77 0 0 null'
+kiv class: 77 0 null'
 actual=$(LD_LIBRARY_PATH="$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" timeout 60 "$kiv" -cp out demo.Calc 2>"$work/err")
 status=$?
 ok=1

@@ -125,12 +125,19 @@ public final class Scanner implements Iterator<String>, java.io.Closeable {
             if (start >= rest) {
                 return null;
             }
-            int end = m.find(start) ? m.start() : rest;
-            while (end == start && m.find()) {
+            // The token runs to the next delimiter. A delimiter that matches
+            // right at the token start ends an empty token (as in "a,,b"); only
+            // an empty match there is no delimiter and the search goes on.
+            int end = rest;
+            if (m.find(start)) {
                 end = m.start();
-            }
-            if (end == start) {
-                end = rest;
+                while (end == start && m.end() == m.start()) {
+                    if (!m.find()) {
+                        end = rest;
+                        break;
+                    }
+                    end = m.start();
+                }
             }
             return new int[] {pos + start, pos + end};
         }
