@@ -9,6 +9,7 @@
 #include "classload/class_lookup.h"
 #include "classpath/native_libraries.h"
 #include "engine/exceptions.h"
+#include "engine/interpreter.h"
 #include "engine/library_natives.h"
 
 namespace kiv {
@@ -21,7 +22,12 @@ NativeFunction* slotOf(RuntimeMethod* method) {
 
 }  // namespace
 
-Slot stubZero(Slot*) { return 0; }
+// Clears the upper result word too, so a long or double native that falls
+// back here reads as 0 rather than as whatever the last wide result left.
+Slot stubZero(Slot*) {
+    ReturnCell = 0;
+    return 0;
+}
 
 Slot stubUnsatisfied(Slot*) {
     throwException("java/lang/UnsatisfiedLinkError");

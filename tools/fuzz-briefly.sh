@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets in fuzz/ (clang, address and undefined-behaviour
 # sanitizers) in build-fuzz and runs each for a fixed time from the seeds in
-# fuzz/corpus/<target>/. Fails when a target finds a crash, a leak-free
-# sanitizer report or a hang; the offending input is left in build-fuzz/findings.
+# fuzz/corpus/<target>/. Fails when a target finds a crash, a sanitizer
+# report, a timeout or memory blow-up; the input is left in build-fuzz/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${KIV_FUZZ_SECONDS:-20}

@@ -23,6 +23,7 @@ public class Probe {
     public static native int fromLibrary();
     public static native int unknownInt();
     public static native String unknownText();
+    public static native long unknownLong();
 }
 JAVA
 cat > src/demo/Calc.java <<'JAVA'
@@ -72,7 +73,7 @@ public class Calc {
         unsatisfied("missing again");
         System.out.println("still bound: " + add(1, 1));
         System.out.println("kiv class: " + kiv.testprobe.Probe.fromLibrary() + " " + kiv.testprobe.Probe.unknownInt()
-                + " " + kiv.testprobe.Probe.unknownText());
+                + " " + kiv.testprobe.Probe.unknownText() + " " + kiv.testprobe.Probe.unknownLong());
     }
 }
 JAVA
@@ -91,7 +92,7 @@ which: 1
 missing: UnsatisfiedLinkError missing
 missing again: UnsatisfiedLinkError missing
 still bound: 2
-kiv class: 77 0 null'
+kiv class: 77 0 null 0'
 actual=$(LD_LIBRARY_PATH="$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" timeout 60 "$kiv" -cp out demo.Calc 2>"$work/err")
 status=$?
 ok=1
