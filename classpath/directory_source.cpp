@@ -44,13 +44,6 @@ public:
         return static_cast<int64_t>(out.size());
     }
 
-    bool getBytes(EntryBytes& out) override {
-        std::vector<uint8_t> bytes;
-        if (readAll(bytes) < 0) return false;
-        out.setOwned(std::move(bytes));
-        return true;
-    }
-
     PlatformStream* openFile() override {
         auto make = sourceStreamFactory().fileStream;
         return make ? make(path_) : nullptr;

@@ -52,7 +52,13 @@ public:
     virtual int64_t readAll(std::vector<uint8_t>& out) = 0;
     // All bytes, in place when they already sit in memory for the run, else
     // read (and inflated) into an owned block. False with errorText() set.
-    virtual bool getBytes(EntryBytes& out) = 0;
+    // The default reads into an owned block; in-place sources override it.
+    virtual bool getBytes(EntryBytes& out) {
+        std::vector<uint8_t> bytes;
+        if (readAll(bytes) < 0) return false;
+        out.setOwned(std::move(bytes));
+        return true;
+    }
     // For file entries: the file opened for reading. Other entries: nullptr.
     virtual PlatformStream* openFile() { return nullptr; }
     // A readable stream over the item. Streams belong to the I/O layer, which

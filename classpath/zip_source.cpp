@@ -18,13 +18,6 @@ public:
         return static_cast<int64_t>(out.size());
     }
 
-    bool getBytes(EntryBytes& out) override {
-        std::vector<uint8_t> bytes;
-        if (readAll(bytes) < 0) return false;
-        out.setOwned(std::move(bytes));
-        return true;
-    }
-
     PlatformStream* openStream() override {
         auto make = sourceStreamFactory().zipEntryStream;
         return make ? make(archive_, entry_) : nullptr;
