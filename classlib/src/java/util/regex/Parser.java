@@ -577,7 +577,7 @@ final class Parser {
                 return 27;
             case 'c':
                 if (pos >= len) {
-                    throw error("Illegal control escape sequence", pos);
+                    throw error("Illegal control escape sequence", pos - 1);
                 }
                 return src.charAt(pos++) ^ 64;
             case '0':
@@ -632,6 +632,9 @@ final class Parser {
                     throw error("Hexadecimal codepoint is too big", pos);
                 }
                 pos++;
+            }
+            if (pos == start && pos < len && src.charAt(pos) == '}') {
+                throw error("Illegal hexadecimal escape sequence", start - 1);
             }
             if (pos == start || pos >= len || src.charAt(pos) != '}') {
                 throw error("Unclosed hexadecimal escape sequence", pos);
@@ -738,6 +741,9 @@ final class Parser {
 
     /** Adds "from" or, when a '-' and an end follow, the range from..end. */
     private void rangeFrom(int from, CharClass.Ranges ranges) {
+        if (pos + 1 == len && src.charAt(pos) == '-') {
+            throw error("Illegal character range", len);
+        }
         if (pos + 1 < len && src.charAt(pos) == '-' && src.charAt(pos + 1) != ']' && src.charAt(pos + 1) != '[') {
             pos++;
             int to;
