@@ -144,6 +144,12 @@
     /* heap views: kiv/sys/Vm.trackObject, kiv/sys/ClassCounter */ \
     N("kiv/sys/Vm", "trackObject", "(IILjava/lang/Thread;)Ljava/lang/String;", vmTrackObject) \
     N("kiv/sys/ClassCounter", "nativeOp", "(ILjava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;", classCounterNativeOp) \
+    /* kiv/database: the record database helpers */ \
+    N("kiv/database/implement/RecordFile", "nativeGetAllRecords", "(I[II)I", recordFileNativeGetAllRecords) \
+    N("kiv/database/implement/RecordFoundEntries", "nativeWrite", "(Lkiv/util/IntArray;Lkiv/util/ByteArray;)Z", recordFoundEntriesNativeWrite) \
+    N("kiv/database/implement/RecordFoundEntries", "nativeRead", "(Lkiv/util/ByteArray;Lkiv/util/IntArray;)Z", recordFoundEntriesNativeRead) \
+    N("kiv/database/EntriesView", "nativeToRanges", "([IILkiv/util/IntArray;)V", entriesViewNativeToRanges) \
+    N("kiv/database/EntriesView", "nativeAdjustIndexes", "([IIII)I", entriesViewNativeAdjustIndexes) \
     /* natives of classes without an implementation: they raise UnsatisfiedLinkError */ \
     N("kiv/fx/Buffer", "nativeClear", "(IIIII)Z", stubUnsatisfiedNative) \
     N("kiv/fx/Graphics", "getRGB", "([IIIIIII)Z", stubUnsatisfiedNative)
