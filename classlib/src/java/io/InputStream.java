@@ -7,7 +7,7 @@ package java.io;
  */
 public abstract class InputStream implements Closeable {
 
-    int nativeStream;
+    protected int nativeStream;
 
     public InputStream() {
     }
