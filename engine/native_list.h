@@ -18,6 +18,8 @@
     /* java/lang/String */ \
     N("java/lang/String", "intern", "()Ljava/lang/String;", stringIntern) \
     N("java/lang/String", "equals", "(Ljava/lang/String;II)Z", stringEquals) \
+    /* kiv/lang/StringConcat */ \
+    N("kiv/lang/StringConcat", "join", "([Ljava/lang/Object;)Ljava/lang/String;", stringConcatJoin) \
     /* java/lang/System */ \
     N("java/lang/System", "arraycopy", "(Ljava/lang/Object;ILjava/lang/Object;II)V", systemArraycopy) \
     N("java/lang/System", "identityHashCode", "(Ljava/lang/Object;)I", systemIdentityHashCode) \
