@@ -3,6 +3,7 @@
 // for it, and the result cached per InvokeDynamic constant.
 #include "engine/call_site.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -51,6 +52,9 @@ struct KnownBootstrap {
 constexpr KnownBootstrap KNOWN_BOOTSTRAPS[] = {
     {"java/lang/invoke/StringConcatFactory", "makeConcatWithConstants", linkStringConcat},
     {"java/lang/invoke/StringConcatFactory", "makeConcat", linkStringConcat},
+    {"java/lang/invoke/LambdaMetafactory", "metafactory", linkLambda},
+    {"java/lang/invoke/LambdaMetafactory", "altMetafactory", linkLambda},
+    {"java/lang/runtime/ObjectMethods", "bootstrap", linkObjectMethods},
 };
 
 // Kept for the life of the VM: a linked site is as long-lived as its class
@@ -201,6 +205,17 @@ InvokePlan planInvokeDynamic(RuntimeMethod* caller, RuntimeClass* current, Resol
         sp = args + 1;
         return InvokePlan{site->method, site->cls, 1, INVOKE_CALL};
     }
+    case SITE_CONSTANT:
+        return InvokePlan{nullptr, nullptr, k, INVOKE_PUSH_VALUE, site->constant};
+    case SITE_NEW_INSTANCE: {
+        // The captured values become the fields, in order and slot for slot.
+        ObjectHandle instance = newObject(site->cls);
+        if (!instance) return InvokePlan{};
+        if (k > 0) std::memcpy(objectSlots(storageOf(instance)), args, static_cast<size_t>(k) * sizeof(Slot));
+        return InvokePlan{nullptr, nullptr, k, INVOKE_PUSH_VALUE, instance};
+    }
+    case SITE_STATIC_CALL:
+        return InvokePlan{site->method, site->cls, k, INVOKE_CALL};
     default:
         break;
     }
