@@ -27,6 +27,8 @@
     N("java/lang/System", "gc", "()V", systemGc) \
     N("java/lang/System", "getSystemProperty", "(Ljava/lang/String;)Ljava/lang/String;", systemGetSystemProperty) \
     N("java/lang/System", "getAllProperties", "()Ljava/lang/String;", systemGetAllProperties) \
+    N("java/lang/System", "getLaunchProperties", "()[Ljava/lang/String;", systemGetLaunchProperties) \
+    N("java/lang/System", "nanoTime", "()J", systemNanoTime) \
     N("java/lang/System", "getenv", "(Ljava/lang/String;)Ljava/lang/String;", systemGetenv) \
     N("java/lang/System", "loadLibrary", "(Ljava/lang/String;Z)V", systemLoadLibrary) \
     N("java/lang/System", "mapLibraryName", "(Ljava/lang/String;)Ljava/lang/String;", systemMapLibraryName) \
@@ -39,6 +41,7 @@
     N("java/lang/Thread", "checkInterrupted", "(ZZ)Z", threadCheckInterrupted) \
     /* java/lang/Runtime */ \
     N("java/lang/Runtime", "fullExit", "(I)V", runtimeFullExit) \
+    N("java/lang/Runtime", "heapSize", "(I)J", runtimeHeapSize) \
     /* java/lang/Math */ \
     N("java/lang/Math", "sin", "(D)D", mathSin) \
     N("java/lang/Math", "cos", "(D)D", mathCos) \
