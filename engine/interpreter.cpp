@@ -426,21 +426,15 @@ op_lushr: { int32_t n = I(*--sp); storeLong(sp - 2, numeric::lushr(loadLong(sp -
 op_fadd: FLOAT_BINARY(a_ + b_);
 op_fsub: FLOAT_BINARY(a_ - b_);
 op_fmul: FLOAT_BINARY(a_ * b_);
-op_fdiv:
-    if (slotToFloat(sp[-1]) == 0.0f) RAISE_MSG("java/lang/ArithmeticException", "/ by zero");
-    FLOAT_BINARY(a_ / b_);
-op_frem:
-    if (slotToFloat(sp[-1]) == 0.0f) RAISE_MSG("java/lang/ArithmeticException", "/ by zero");
-    FLOAT_BINARY(numeric::frem(a_, b_));
+    // Floating division and remainder never raise: a zero divisor gives
+    // ±Infinity or NaN (IEEE), the remainder NaN.
+op_fdiv: FLOAT_BINARY(a_ / b_);
+op_frem: FLOAT_BINARY(numeric::frem(a_, b_));
 op_dadd: DOUBLE_BINARY(a_ + b_);
 op_dsub: DOUBLE_BINARY(a_ - b_);
 op_dmul: DOUBLE_BINARY(a_ * b_);
-op_ddiv:
-    if (loadDouble(sp - 2) == 0.0) RAISE_MSG("java/lang/ArithmeticException", "/ by zero");
-    DOUBLE_BINARY(a_ / b_);
-op_drem:
-    if (loadDouble(sp - 2) == 0.0) RAISE_MSG("java/lang/ArithmeticException", "/ by zero");
-    DOUBLE_BINARY(numeric::drem(a_, b_));
+op_ddiv: DOUBLE_BINARY(a_ / b_);
+op_drem: DOUBLE_BINARY(numeric::drem(a_, b_));
 op_fneg: sp[-1] ^= 0x80000000u; NEXT(1);
 op_dneg: storeDouble(sp - 2, -loadDouble(sp - 2)); NEXT(1);
 #undef FLOAT_BINARY
