@@ -22,6 +22,7 @@
 #include "engine/vm_thread.h"
 #include "engine/vm_threads.h"
 #include "memory/objects.h"
+#include "threads/preemption.h"
 
 namespace kiv {
 
@@ -113,9 +114,12 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
 #define FETCH() do { if (PendingException) goto handle_exception; \
         CurrentInstruction = static_cast<uint32_t>(pc - code); goto *table[*pc]; } while (0)
 #define NEXT(n) do { pc += (n); FETCH(); } while (0)
+    // Branches are safe points: the one flag test of time slicing.
 #define BRANCH(offset) do { int64_t target_ = (pc - code) + static_cast<int64_t>(offset); \
         if (target_ < 0 || target_ >= static_cast<int64_t>(codeLength)) goto bad_code; \
-        pc = code + target_; FETCH(); } while (0)
+        pc = code + target_; \
+        if (QuantumExpired.load(std::memory_order_relaxed)) goto safe_point; \
+        FETCH(); } while (0)
 #define RAISE(name) do { throwException(name); goto handle_exception; } while (0)
 #define RAISE_MSG(name, msg) do { throwException(name, msg); goto handle_exception; } while (0)
 #define CURRENT_POSITION() static_cast<uint32_t>(pc - code)
@@ -242,6 +246,8 @@ setup_frame: {
     rcache = resolutionCacheFor(c);
     pc = code;
     if (codeLength == 0) goto bad_code;
+    // A method's first instruction is a safe point too.
+    if (QuantumExpired.load(std::memory_order_relaxed)) goto safe_point;
     FETCH();
 }
 
@@ -787,6 +793,15 @@ op_unboxret: {
     if (PendingException) goto handle_exception;
     NEXT(1);
 }
+
+safe_point:
+    // The running green thread has used its quantum: it gives way when
+    // another thread is ready, and resumes here, at the instruction at pc.
+    if (CurrentContext && !PendingException && preemptNow(CurrentThread)) {
+        CurrentInstruction = CURRENT_POSITION();
+        goto suspend;
+    }
+    FETCH();
 
 op_undefined:
 bad_code:
