@@ -372,10 +372,14 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
         if (array.length != all.size()) {
             throw new IllegalStateException("Begin size " + all.size() + " is not equal to fixed size " + array.length);
         }
-        for (int i = 0; i < array.length; i++) {
+        Object[] slots = array;
+        for (int i = 0; i < slots.length; i++) {
             Object e = all.get(i);
-            // A store of the wrong type must fail as an array store does.
-            ((Object[]) array)[i] = e;
+            try {
+                slots[i] = e;
+            } catch (ArrayStoreException wrongType) {
+                throw new ArrayStoreException(e.getClass().getName());
+            }
         }
         return array;
     }

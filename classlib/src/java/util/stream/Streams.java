@@ -39,8 +39,6 @@ final class Streams {
         }
     };
 
-    private static final String BUILT = "stream has already been built";
-
     // ------------------------------------------------------------- builders
 
     static final class RefBuilder<T> implements Stream.Builder<T> {
@@ -50,7 +48,7 @@ final class Streams {
 
         public void accept(T t) {
             if (built) {
-                throw new IllegalStateException(BUILT);
+                throw new IllegalStateException();
             }
             if (count == elements.length) {
                 elements = Arrays.copyOf(elements, count * 2);
@@ -60,7 +58,7 @@ final class Streams {
 
         public Stream<T> build() {
             if (built) {
-                throw new IllegalStateException(BUILT);
+                throw new IllegalStateException();
             }
             built = true;
             return StreamSupport.stream(Spliterators.<T>spliterator(elements, 0, count, Spliterator.ORDERED), false);
@@ -74,7 +72,7 @@ final class Streams {
 
         public void accept(int t) {
             if (built) {
-                throw new IllegalStateException(BUILT);
+                throw new IllegalStateException();
             }
             if (count == elements.length) {
                 elements = Arrays.copyOf(elements, count * 2);
@@ -84,7 +82,7 @@ final class Streams {
 
         public IntStream build() {
             if (built) {
-                throw new IllegalStateException(BUILT);
+                throw new IllegalStateException();
             }
             built = true;
             return StreamSupport.intStream(Spliterators.spliterator(elements, 0, count, Spliterator.ORDERED), false);
@@ -98,7 +96,7 @@ final class Streams {
 
         public void accept(long t) {
             if (built) {
-                throw new IllegalStateException(BUILT);
+                throw new IllegalStateException();
             }
             if (count == elements.length) {
                 elements = Arrays.copyOf(elements, count * 2);
@@ -108,7 +106,7 @@ final class Streams {
 
         public LongStream build() {
             if (built) {
-                throw new IllegalStateException(BUILT);
+                throw new IllegalStateException();
             }
             built = true;
             return StreamSupport.longStream(Spliterators.spliterator(elements, 0, count, Spliterator.ORDERED), false);
@@ -122,7 +120,7 @@ final class Streams {
 
         public void accept(double t) {
             if (built) {
-                throw new IllegalStateException(BUILT);
+                throw new IllegalStateException();
             }
             if (count == elements.length) {
                 elements = Arrays.copyOf(elements, count * 2);
@@ -132,7 +130,7 @@ final class Streams {
 
         public DoubleStream build() {
             if (built) {
-                throw new IllegalStateException(BUILT);
+                throw new IllegalStateException();
             }
             built = true;
             return StreamSupport.doubleStream(Spliterators.spliterator(elements, 0, count, Spliterator.ORDERED), false);
