@@ -12,6 +12,7 @@ import java.io.InputStream;
 import java.io.InputStreamReader;
 import java.io.OutputStream;
 import java.io.OutputStreamWriter;
+import java.nio.file.attribute.FileAttribute;
 import java.nio.file.attribute.FileTime;
 import java.util.ArrayList;
 import java.util.Iterator;
@@ -229,7 +230,7 @@ public final class Files {
 
     // ---- creating, copying, moving, deleting
 
-    public static Path createFile(Path path) throws IOException {
+    public static Path createFile(Path path, FileAttribute<?>... attrs) throws IOException {
         File f = path.toFile();
         if (f.exists()) {
             throw new FileAlreadyExistsException(path.toString());
@@ -241,7 +242,7 @@ public final class Files {
         return path;
     }
 
-    public static Path createDirectory(Path dir) throws IOException {
+    public static Path createDirectory(Path dir, FileAttribute<?>... attrs) throws IOException {
         File f = dir.toFile();
         if (f.exists()) {
             throw new FileAlreadyExistsException(dir.toString());
@@ -253,7 +254,7 @@ public final class Files {
         return dir;
     }
 
-    public static Path createDirectories(Path dir) throws IOException {
+    public static Path createDirectories(Path dir, FileAttribute<?>... attrs) throws IOException {
         File f = dir.toFile();
         if (f.isDirectory()) {
             return dir;
@@ -281,7 +282,8 @@ public final class Files {
         return dir.resolve((prefix == null ? "" : prefix) + n + (suffix == null ? "" : suffix));
     }
 
-    public static Path createTempFile(Path dir, String prefix, String suffix) throws IOException {
+    public static Path createTempFile(Path dir, String prefix, String suffix, FileAttribute<?>... attrs)
+            throws IOException {
         for (int i = 0; i < 100; i++) {
             Path p = tempPath(dir, prefix, suffix == null ? ".tmp" : suffix);
             if (!exists(p)) {
@@ -291,11 +293,11 @@ public final class Files {
         throw new IOException("Unable to create temporary file");
     }
 
-    public static Path createTempFile(String prefix, String suffix) throws IOException {
+    public static Path createTempFile(String prefix, String suffix, FileAttribute<?>... attrs) throws IOException {
         return createTempFile(null, prefix, suffix);
     }
 
-    public static Path createTempDirectory(Path dir, String prefix) throws IOException {
+    public static Path createTempDirectory(Path dir, String prefix, FileAttribute<?>... attrs) throws IOException {
         for (int i = 0; i < 100; i++) {
             Path p = tempPath(dir, prefix, null);
             if (!exists(p)) {
@@ -305,7 +307,7 @@ public final class Files {
         throw new IOException("Unable to create temporary directory");
     }
 
-    public static Path createTempDirectory(String prefix) throws IOException {
+    public static Path createTempDirectory(String prefix, FileAttribute<?>... attrs) throws IOException {
         return createTempDirectory(null, prefix);
     }
 
@@ -354,7 +356,7 @@ public final class Files {
 
     public static Path copy(Path source, Path target, CopyOption... options) throws IOException {
         mustExist(source);
-        if (isSameFile(source, target)) {
+        if (target.toFile().exists() && isSameFile(source, target)) {
             return target;
         }
         clearTarget(target, options);
@@ -400,7 +402,7 @@ public final class Files {
 
     public static Path move(Path source, Path target, CopyOption... options) throws IOException {
         mustExist(source);
-        if (isSameFile(source, target)) {
+        if (target.toFile().exists() && isSameFile(source, target)) {
             return target;
         }
         clearTarget(target, options);
