@@ -126,6 +126,25 @@
     N("kiv/io/File", "doList", "(Ljava/lang/String;ILkiv/util/CharArray;)Z", fileDoList) \
     N("kiv/io/File", "getSetModified", "(JZ)J", fileGetSetModified) \
     N("kiv/io/File", "doGetSetInfo", "(ILkiv/sys/Wrapper;IZ)V", fileDoGetSetInfo) \
+    /* java/util/zip: Inflater and Deflater on zlib, checksums */ \
+    N("java/util/zip/Inflater", "reset", "(Z)V", inflaterReset) \
+    N("java/util/zip/Inflater", "setInput", "([BII)V", zlibSetInput) \
+    N("java/util/zip/Inflater", "setDictionary", "([BII)V", zlibSetDictionary) \
+    N("java/util/zip/Inflater", "nativeInflate", "([BII)I", inflaterNativeInflate) \
+    N("java/util/zip/Inflater", "end", "()V", zlibEnd) \
+    N("java/util/zip/Inflater", "finalize", "()V", zlibFinalize) \
+    N("java/util/zip/Inflater", "errorText", "()Ljava/lang/String;", zlibErrorText) \
+    N("java/util/zip/Deflater", "reset", "(ZII)V", deflaterReset) \
+    N("java/util/zip/Deflater", "setInput", "([BII)V", zlibSetInput) \
+    N("java/util/zip/Deflater", "setDictionary", "([BII)V", zlibSetDictionary) \
+    N("java/util/zip/Deflater", "deflate", "([BII)I", deflaterDeflate) \
+    N("java/util/zip/Deflater", "finish", "()V", deflaterFinish) \
+    N("java/util/zip/Deflater", "setLevelAndStrategy", "(II)V", deflaterSetLevelAndStrategy) \
+    N("java/util/zip/Deflater", "end", "()V", zlibEnd) \
+    N("java/util/zip/Deflater", "finalize", "()V", zlibFinalize) \
+    N("java/util/zip/Deflater", "errorText", "()Ljava/lang/String;", zlibErrorText) \
+    N("java/util/zip/CRC32", "updateBytes", "(I[BII)I", crc32UpdateBytes) \
+    N("java/util/zip/Adler32", "updateBytes", "(I[BII)I", adler32UpdateBytes) \
     N("kiv/sys/Vm", "getStreamedResource", "(Ljava/lang/Class;Ljava/lang/String;Z)I", vmGetStreamedResource) \
     /* kiv/util/LinkedListElement */ \
     N("kiv/util/LinkedListElement", "getNext", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetNext) \
