@@ -78,6 +78,9 @@
     /* java/lang/ClassLoader */ \
     N("java/lang/ClassLoader", "nativeCreate", "()V", classLoaderNativeCreate) \
     N("java/lang/ClassLoader", "defineClass", "(Ljava/lang/String;[BII)Ljava/lang/Class;", classLoaderDefineClass) \
+    N("java/lang/reflect/Proxy", "createClass", "(Ljava/lang/ClassLoader;Ljava/lang/String;[BII)Ljava/lang/Class;", proxyCreateClass) \
+    /* java/lang/SecurityManager */ \
+    N("java/lang/SecurityManager", "getClassContext", "()[Ljava/lang/Class;", securityManagerGetClassContext) \
     /* kiv/reflect */ \
     N("kiv/reflect/Reflect", "nativeSetup", "(Ljava/lang/Class;)V", reflectNativeSetup) \
     N("kiv/reflect/Reflect", "nativeGetForObject", "(Ljava/lang/Object;)Lkiv/reflect/Reflect;", reflectNativeGetForObject) \
@@ -95,6 +98,7 @@
     N("kiv/reflect/Reflect", "nativeGetField", "(Ljava/lang/String;ILkiv/reflect/Field;)Z", reflectNativeGetField) \
     N("kiv/reflect/Reflect", "newArrayInstance", "(Ljava/lang/String;I)Ljava/lang/Object;", reflectNewArrayInstance) \
     N("kiv/reflect/Reflect", "nativeIsTypeOf", "(Ljava/lang/String;Ljava/lang/String;)Z", reflectNativeIsTypeOf) \
+    N("kiv/reflect/Reflect", "nativeAnnotations", "(Ljava/lang/Object;I)[B", reflectNativeAnnotations) \
     N("kiv/reflect/Field", "nativeGetValue", "(Ljava/lang/Object;Lkiv/sys/Wrapper;)Lkiv/sys/Wrapper;", fieldNativeGetValue) \
     N("kiv/reflect/Field", "nativeSetValue", "(Ljava/lang/Object;Lkiv/sys/Wrapper;)Lkiv/sys/Wrapper;", fieldNativeSetValue) \
     N("kiv/reflect/MethodConstructor", "getExceptionTypes", "()[Ljava/lang/Class;", methodConstructorGetExceptionTypes) \
