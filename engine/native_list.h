@@ -172,6 +172,10 @@
     /* heap views: kiv/sys/Vm.trackObject, kiv/sys/ClassCounter */ \
     N("kiv/sys/Vm", "trackObject", "(IILjava/lang/Thread;)Ljava/lang/String;", vmTrackObject) \
     N("kiv/sys/ClassCounter", "nativeOp", "(ILjava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;", classCounterNativeOp) \
+    /* kiv/text/LocaleData: locale facts and collation from ICU */ \
+    N("kiv/text/LocaleData", "text", "(Ljava/lang/String;IILjava/lang/String;)Ljava/lang/String;", localeDataText) \
+    N("kiv/text/LocaleData", "collate", "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)I", localeDataCollate) \
+    N("kiv/text/LocaleData", "sortKey", "(Ljava/lang/String;ILjava/lang/String;)[B", localeDataSortKey) \
     /* natives of classes without an implementation: they raise UnsatisfiedLinkError */ \
     N("kiv/fx/Buffer", "nativeClear", "(IIIII)Z", stubUnsatisfiedNative) \
     N("kiv/fx/Graphics", "getRGB", "([IIIIIII)Z", stubUnsatisfiedNative)
