@@ -65,9 +65,11 @@ void imageArgument(ParseSession& s, const std::vector<std::string>& args, size_t
     std::string base = stem(platform::baseNameOf(arg));
     s.openedImageBases.push_back(base);
     if (level.mainClass) return;
-    // An image may carry the command line that runs it, in "<name>.run".
-    if (std::optional<std::string> runLine = s.env.findImageEntry(base + ".run"))
-        parseNestedLine(s, *runLine, level, i + 1 == args.size());
+    // An image may carry the command line that runs it, in "<name>.run" or,
+    // so that renaming the file does not break it, in the default entry.
+    std::optional<std::string> runLine = s.env.findImageEntry(base + ".run");
+    if (!runLine) runLine = s.env.findImageEntry(DEFAULT_RUN_ENTRY);
+    if (runLine) parseNestedLine(s, *runLine, level, i + 1 == args.size());
 }
 
 // A ".class" argument names the program to run; one that cannot be run is
