@@ -79,7 +79,10 @@ void classFileArgument(ParseSession& s, const std::string& arg, ParseLevel& leve
     if (!bytes) return s.fail("Error: cannot read class file " + arg);
     std::optional<std::string> name = classNameOfClassFile(bytes->data(), bytes->size());
     if (!name) return s.fail("Error: " + arg + " is not a valid class file");
-    std::optional<std::string> root = classRootOf(arg, *name);
+    // The file must be named after its class and sit in its package's folders.
+    std::string simpleName = name->substr(name->rfind('/') == std::string::npos ? 0 : name->rfind('/') + 1);
+    std::optional<std::string> root =
+        platform::baseNameOf(arg) == simpleName + ".class" ? classRootOf(arg, *name) : std::nullopt;
     if (!root) {
         std::string dotted = *name;
         std::replace(dotted.begin(), dotted.end(), '/', '.');
