@@ -4,7 +4,6 @@
 #include "startup/launch_parser.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/paths.h"
 #include "startup/class_file_name.h"
