@@ -149,7 +149,7 @@ public abstract class TimeZone implements java.io.Serializable, Cloneable {
                 rules = ZoneRules.load(alias);
             }
         }
-        return rules == null ? null : new ZoneInfo(id, rules);
+        return rules == null ? null : new ZoneInfo(id, rules.from1900());
     }
 
     // Three-letter ids Java programs still use for zones the database names otherwise.

@@ -154,7 +154,6 @@ public final class ZoneRules {
             z.daylight[i + 1] = typeDst[t];
             z.names[i + 1] = nameAt(chars, typeName[t]);
         }
-        z.dropBefore(-2208988800000L);
         z.stdOffset = z.offsets[z.transitions.length];
         z.stdName = z.names[z.transitions.length];
         for (int i = z.transitions.length; i >= 0; i--) {
@@ -179,8 +178,33 @@ public final class ZoneRules {
         return z;
     }
 
-    // Instants before `limit` take the offset in force at `limit`: the zone's
-    // history before 1900 (local mean time) is not used, as in Java's TimeZone.
+    /**
+     * These rules with instants before 1900 taking the offset in force in
+     * 1900: java.util's zones do not use the local mean time of earlier years.
+     */
+    public ZoneRules from1900() {
+        ZoneRules z = copy();
+        z.dropBefore(-2208988800000L);
+        return z;
+    }
+
+    private ZoneRules copy() {
+        ZoneRules z = new ZoneRules();
+        z.transitions = transitions;
+        z.offsets = offsets;
+        z.daylight = daylight;
+        z.names = names;
+        z.stdOffset = stdOffset;
+        z.dstOffset = dstOffset;
+        z.stdName = stdName;
+        z.dstName = dstName;
+        z.hasRule = hasRule;
+        z.ruleHasDst = ruleHasDst;
+        z.startRule = startRule;
+        z.endRule = endRule;
+        return z;
+    }
+
     private void dropBefore(long limit) {
         int first = index(limit);
         if (first <= 0) {
@@ -450,6 +474,15 @@ public final class ZoneRules {
      * the change (the later of the two).
      */
     public int getOffsetForLocal(long local) {
+        return getOffsetForLocal(local, false);
+    }
+
+    /**
+     * As getOffsetForLocal(local), except that with `preferEarlier` a time
+     * that occurs twice counts with the offset before the change (the earlier
+     * of the two instants), as java.time resolves it.
+     */
+    public int getOffsetForLocal(long local, boolean preferEarlier) {
         // Try the offsets around the instant; take the one after a change when the wall time reached it.
         int guess = getOffset(local - stdOffset);
         int before = getOffset(local - guess - 6 * 3600000L);
@@ -468,7 +501,16 @@ public final class ZoneRules {
             }
         }
         long change = hi;
+        if (preferEarlier && before > after && local < change + before) {
+            return before;
+        }
         return local >= change + after ? after : before;
+    }
+
+    /** The instant of the next change of offset after `utc`, or Long.MIN_VALUE when none is recorded. */
+    public long nextTransition(long utc) {
+        int i = index(utc);
+        return i < transitions.length ? transitions[i] : Long.MIN_VALUE;
     }
 
     /** The standard offset now in force (the footer rule's, else the last standard offset). */
