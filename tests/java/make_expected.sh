@@ -14,13 +14,16 @@ for name in "$@"; do
   javac -nowarn -encoding UTF-8 -g -d "$work" "$src"
   args=()
   [ -f "$here/$group/$name.args" ] && read -r -a args < "$here/$group/$name.args"
+  # VM options (-D, -Xss, -Xmx) are java's spellings too.
+  options=()
+  [ -f "$here/$group/$name.options" ] && read -r -a options < "$here/$group/$name.options"
   set +e
   input=/dev/null
   [ -f "$here/$group/$name.in" ] && input="$here/$group/$name.in"
   # <Name>.env: VAR=value words for the environment of the run (TZ, LANG).
   envs=()
   [ -f "$here/$group/$name.env" ] && read -r -a envs < "$here/$group/$name.env"
-  (cd "$work" && env "${envs[@]}" java -cp "$work" "$name" "${args[@]}") < "$input" > "$here/$group/$name.expected"
+  (cd "$work" && env "${envs[@]}" java "${options[@]}" -cp "$work" "$name" "${args[@]}") < "$input" > "$here/$group/$name.expected"
   status=$?
   set -e
   if [ "$status" != 0 ]; then
