@@ -8,7 +8,7 @@ import java.time.temporal.TemporalUnit;
 import kiv.util.CivilDate;
 
 /** A date without time or zone in the ISO calendar. */
-public final class LocalDate implements Temporal, Comparable<LocalDate>, java.io.Serializable {
+public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.io.Serializable {
     public static final LocalDate MIN = new LocalDate(-999999999, 1, 1);
     public static final LocalDate MAX = new LocalDate(999999999, 12, 31);
     public static final LocalDate EPOCH = new LocalDate(1970, 1, 1);
@@ -278,7 +278,8 @@ public final class LocalDate implements Temporal, Comparable<LocalDate>, java.io
         return (packed2 - packed1) / 32;
     }
 
-    public Period until(LocalDate end) {
+    public Period until(java.time.chrono.ChronoLocalDate endDate) {
+        LocalDate end = (LocalDate) endDate;
         long totalMonths = end.prolepticMonth() - prolepticMonth();
         int days = end.day - day;
         if (totalMonths > 0 && days < 0) {
@@ -322,7 +323,8 @@ public final class LocalDate implements Temporal, Comparable<LocalDate>, java.io
         return formatter.format(this);
     }
 
-    public int compareTo(LocalDate other) {
+    public int compareTo(java.time.chrono.ChronoLocalDate o) {
+        LocalDate other = (LocalDate) o;
         int cmp = year - other.year;
         if (cmp == 0) {
             cmp = month - other.month;
@@ -333,15 +335,15 @@ public final class LocalDate implements Temporal, Comparable<LocalDate>, java.io
         return cmp;
     }
 
-    public boolean isAfter(LocalDate other) {
+    public boolean isAfter(java.time.chrono.ChronoLocalDate other) {
         return compareTo(other) > 0;
     }
 
-    public boolean isBefore(LocalDate other) {
+    public boolean isBefore(java.time.chrono.ChronoLocalDate other) {
         return compareTo(other) < 0;
     }
 
-    public boolean isEqual(LocalDate other) {
+    public boolean isEqual(java.time.chrono.ChronoLocalDate other) {
         return compareTo(other) == 0;
     }
 

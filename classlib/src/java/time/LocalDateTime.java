@@ -7,7 +7,7 @@ import java.time.temporal.TemporalAmount;
 import java.time.temporal.TemporalUnit;
 
 /** A date and time without zone. */
-public final class LocalDateTime implements Temporal, Comparable<LocalDateTime>, java.io.Serializable {
+public final class LocalDateTime implements java.time.chrono.ChronoLocalDateTime<LocalDate>, java.io.Serializable {
     public static final LocalDateTime MIN = new LocalDateTime(LocalDate.MIN, LocalTime.MIN);
     public static final LocalDateTime MAX = new LocalDateTime(LocalDate.MAX, LocalTime.MAX);
 
@@ -368,20 +368,21 @@ public final class LocalDateTime implements Temporal, Comparable<LocalDateTime>,
         return formatter.format(this);
     }
 
-    public int compareTo(LocalDateTime other) {
+    public int compareTo(java.time.chrono.ChronoLocalDateTime<?> o) {
+        LocalDateTime other = (LocalDateTime) o;
         int cmp = date.compareTo(other.date);
         return cmp != 0 ? cmp : time.compareTo(other.time);
     }
 
-    public boolean isAfter(LocalDateTime other) {
+    public boolean isAfter(java.time.chrono.ChronoLocalDateTime<?> other) {
         return compareTo(other) > 0;
     }
 
-    public boolean isBefore(LocalDateTime other) {
+    public boolean isBefore(java.time.chrono.ChronoLocalDateTime<?> other) {
         return compareTo(other) < 0;
     }
 
-    public boolean isEqual(LocalDateTime other) {
+    public boolean isEqual(java.time.chrono.ChronoLocalDateTime<?> other) {
         return compareTo(other) == 0;
     }
 

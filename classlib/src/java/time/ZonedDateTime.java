@@ -6,7 +6,7 @@ import java.time.temporal.TemporalAmount;
 import java.time.temporal.TemporalUnit;
 
 /** A date-time with a zone and the offset in force. */
-public final class ZonedDateTime implements Temporal, Comparable<ZonedDateTime>, java.io.Serializable {
+public final class ZonedDateTime implements java.time.chrono.ChronoZonedDateTime<LocalDate>, java.io.Serializable {
     private final LocalDateTime dateTime;
     private final ZoneOffset offset;
     private final ZoneId zone;
@@ -265,7 +265,8 @@ public final class ZonedDateTime implements Temporal, Comparable<ZonedDateTime>,
         return formatter.format(this);
     }
 
-    public int compareTo(ZonedDateTime other) {
+    public int compareTo(java.time.chrono.ChronoZonedDateTime<?> o) {
+        ZonedDateTime other = (ZonedDateTime) o;
         int cmp = Long.compare(toEpochSecond(), other.toEpochSecond());
         if (cmp == 0) {
             cmp = getNano() - other.getNano();
@@ -279,15 +280,15 @@ public final class ZonedDateTime implements Temporal, Comparable<ZonedDateTime>,
         return cmp;
     }
 
-    public boolean isAfter(ZonedDateTime other) {
+    public boolean isAfter(java.time.chrono.ChronoZonedDateTime<?> other) {
         return toInstant().isAfter(other.toInstant());
     }
 
-    public boolean isBefore(ZonedDateTime other) {
+    public boolean isBefore(java.time.chrono.ChronoZonedDateTime<?> other) {
         return toInstant().isBefore(other.toInstant());
     }
 
-    public boolean isEqual(ZonedDateTime other) {
+    public boolean isEqual(java.time.chrono.ChronoZonedDateTime<?> other) {
         return toInstant().equals(other.toInstant());
     }
 
