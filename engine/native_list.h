@@ -182,6 +182,7 @@
     N("kiv/text/LocaleData", "text", "(Ljava/lang/String;IILjava/lang/String;)Ljava/lang/String;", localeDataText) \
     N("kiv/text/LocaleData", "collate", "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)I", localeDataCollate) \
     N("kiv/text/LocaleData", "sortKey", "(Ljava/lang/String;ILjava/lang/String;)[B", localeDataSortKey) \
+    N("java/util/TimeZone", "nativeGetDefault", "()Ljava/lang/String;", timeZoneNativeGetDefault) \
     /* natives of classes without an implementation: they raise UnsatisfiedLinkError */ \
     N("kiv/fx/Buffer", "nativeClear", "(IIIII)Z", stubUnsatisfiedNative) \
     N("kiv/fx/Graphics", "getRGB", "([IIIIIII)Z", stubUnsatisfiedNative)

@@ -208,6 +208,11 @@ UCollator* collatorFor(const std::string& locale, int strength, int decompositio
     static const UColAttributeValue strengths[] = {UCOL_PRIMARY, UCOL_SECONDARY, UCOL_TERTIARY, UCOL_IDENTICAL};
     ucol_setStrength(collator, strengths[strength >= 0 && strength < 4 ? strength : 2]);
     ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, decomposition > 0 ? UCOL_ON : UCOL_OFF, &status);
+    // Java's collators pass over spaces and punctuation (the library breaks
+    // the remaining ties), and French compares accents from the end.
+    ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, &status);
+    if (locale.rfind("fr", 0) == 0)
+        ucol_setAttribute(collator, UCOL_FRENCH_COLLATION, UCOL_ON, &status);
     if (cache.collator) ucol_close(cache.collator);
     cache = CollatorCache{locale, strength, decomposition, collator};
     return collator;

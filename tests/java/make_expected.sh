@@ -20,7 +20,10 @@ for name in "$@"; do
   set +e
   input=/dev/null
   [ -f "$here/$group/$name.in" ] && input="$here/$group/$name.in"
-  (cd "$work" && java "${options[@]}" -cp "$work" "$name" "${args[@]}") < "$input" > "$here/$group/$name.expected"
+  # <Name>.env: VAR=value words for the environment of the run (TZ, LANG).
+  envs=()
+  [ -f "$here/$group/$name.env" ] && read -r -a envs < "$here/$group/$name.env"
+  (cd "$work" && env "${envs[@]}" java "${options[@]}" -cp "$work" "$name" "${args[@]}") < "$input" > "$here/$group/$name.expected"
   status=$?
   set -e
   if [ "$status" != 0 ]; then

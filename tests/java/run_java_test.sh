@@ -3,7 +3,9 @@
 # with the expectations kept beside the source: <Name>.expected (stdout),
 # optionally <Name>.exit (status, default 0), <Name>.args (arguments on one
 # line), <Name>.options (VM options before the class path, on one line) and
-# <Name>.in (standard input, default empty).
+# <Name>.in (standard input, default empty) and <Name>.env (VAR=value words
+# for the environment, such as TZ, set the same way when the expectations
+# were made).
 #   run_java_test.sh KIV CLASSES_DIR SOURCE_DIR NAME
 set -u
 kiv=$1 classes=$2 srcdir=$3 name=$4
@@ -16,7 +18,9 @@ options=()
 actual=$(mktemp) ; trap 'rm -f "$actual"' EXIT
 input=/dev/null
 [ -f "$srcdir/$name.in" ] && input="$srcdir/$name.in"
-timeout 60 "$kiv" "${options[@]}" -cp "$classes" "$name" "${args[@]}" < "$input" > "$actual"
+envs=()
+[ -f "$srcdir/$name.env" ] && read -r -a envs < "$srcdir/$name.env"
+env "${envs[@]}" timeout 60 "$kiv" "${options[@]}" -cp "$classes" "$name" "${args[@]}" < "$input" > "$actual"
 status=$?
 ok=1
 if ! diff -u "$srcdir/$name.expected" "$actual"; then

@@ -63,6 +63,15 @@ public class DecimalFormat extends NumberFormat {
         if (number instanceof BigInteger && ((BigInteger) number).bitLength() >= 64) {
             return formatBig((BigInteger) number, toAppendTo, pos);
         }
+        if (number instanceof java.math.BigDecimal) {
+            java.math.BigDecimal d = (java.math.BigDecimal) number;
+            if (multiplier != 1) {
+                d = d.multiply(java.math.BigDecimal.valueOf(multiplier));
+            }
+            Digits digits = new Digits();
+            digits.setDecimal(d.unscaledValue().abs().toString(), -d.scale(), false);
+            return formatDigits(digits, d.signum() < 0, false, toAppendTo, pos);
+        }
         return super.format(number, toAppendTo, pos);
     }
 
@@ -478,6 +487,16 @@ public class DecimalFormat extends NumberFormat {
             count--;
         }
         digitText = digitText.substring(0, count);
+        if (parseBigDecimal) {
+            java.math.BigDecimal d = count == 0 ? java.math.BigDecimal.ZERO
+                : new java.math.BigDecimal(new BigInteger(digitText), (int) Math.max(Integer.MIN_VALUE,
+                    Math.min(Integer.MAX_VALUE, count - decimalAt)));
+            if (negative) {
+                d = d.negate();
+            }
+            return multiplier == 1 || multiplier == 0 ? d
+                : d.divide(java.math.BigDecimal.valueOf(multiplier), java.math.MathContext.DECIMAL128);
+        }
         if (count == 0) {
             if (negative && !isParseIntegerOnly()) {
                 return new Double(-0.0);

@@ -1,0 +1,5 @@
+package java.time.temporal;
+
+/** Read access to a date or time. */
+public interface TemporalAccessor {
+}
