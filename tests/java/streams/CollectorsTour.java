@@ -161,6 +161,9 @@ public class CollectorsTour {
         System.out.println("partitioningBy " + parts + " get(true) " + parts.get(true) + " size " + parts.size());
         System.out.println("partitioningBy empty " + Stream.<Person>empty().collect(Collectors.partitioningBy(OVER_30))
                 + " counting " + PEOPLE.stream().collect(Collectors.partitioningBy(OVER_30, Collectors.counting())));
+        // "Aa" and "BB" share a hash code: the later key goes to the head of the chain.
+        System.out.println("groupingBy colliding keys " + Stream.of("Aa", "BB", "Aa", "C#", "BB").collect(
+                Collectors.groupingBy(Function.<String>identity(), Collectors.counting())));
         System.out.println("groupingByConcurrent " + new TreeMap<String, Long>(PEOPLE.stream().collect(
                 Collectors.groupingByConcurrent(CITY, Collectors.counting()))));
     }

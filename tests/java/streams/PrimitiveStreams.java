@@ -44,6 +44,38 @@ public class PrimitiveStreams {
         doubles();
         conversions();
         chars();
+        randoms();
+    }
+
+    /** Random's streams draw the same values as its next methods; power-of-two ranges take the low bits. */
+    static void randoms() {
+        java.util.Random r = new java.util.Random(42);
+        int[] direct = new int[5];
+        for (int i = 0; i < 5; i++) {
+            direct[i] = r.nextInt(10);
+        }
+        System.out.println("ints bounded " + Arrays.toString(new java.util.Random(42).ints(5, 0, 10).toArray())
+                + " nextInt " + Arrays.toString(direct));
+        System.out.println("ints power of two " + Arrays.toString(new java.util.Random(42).ints(5, 0, 16).toArray())
+                + " unbounded " + Arrays.toString(new java.util.Random(42).ints(3).toArray())
+                + " endless limited " + new java.util.Random(1).ints(-3, 3).limit(6).boxed().collect(Collectors.toList()));
+        System.out.println("longs " + Arrays.toString(new java.util.Random(7).longs(3).toArray()) + " "
+                + Arrays.toString(new java.util.Random(7).longs(3, 0, 100).toArray()) + " "
+                + Arrays.toString(new java.util.Random(7).longs(3, -64, 0).toArray()) + " nextLong(bound) "
+                + new java.util.Random(7).nextLong(1000));
+        System.out.println("doubles " + Arrays.toString(new java.util.Random(7).doubles(3, 1, 5).toArray()) + " "
+                + Arrays.toString(new java.util.Random(7).doubles(2).toArray()) + " count "
+                + new java.util.Random(3).doubles(7).count() + " nextDouble(o,b) " + new java.util.Random(3).nextDouble(-1, 1));
+        try {
+            new java.util.Random().ints(5, 3, 3);
+        } catch (IllegalArgumentException e) {
+            System.out.println("empty range: " + e.getMessage());
+        }
+        try {
+            new java.util.Random().doubles(-1);
+        } catch (IllegalArgumentException e) {
+            System.out.println("negative size: " + e.getMessage());
+        }
     }
 
     static void ranges() {

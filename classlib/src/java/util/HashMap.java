@@ -11,6 +11,12 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
     static final int MAXIMUM_CAPACITY = 1 << 30;
     static final float DEFAULT_LOAD_FACTOR = 0.75f;
 
+    // A chain of TREEIFY_THRESHOLD nodes in a table smaller than
+    // MIN_TREEIFY_CAPACITY makes the table grow, as in Java. (Java turns long
+    // chains of bigger tables into trees; this map keeps them as chains.)
+    static final int TREEIFY_THRESHOLD = 8;
+    static final int MIN_TREEIFY_CAPACITY = 64;
+
     /** One mapping; also the chain link. */
     static class Node<K, V> implements Map.Entry<K, V> {
         final int hash;
@@ -165,7 +171,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         if (p == null) {
             tab[i] = newNode(hash, key, value, null);
         } else {
-            while (true) {
+            for (int binCount = 0;; binCount++) {
                 Object k = p.key;
                 if (p.hash == hash && (k == key || (key != null && key.equals(k)))) {
                     V old = p.value;
@@ -177,6 +183,9 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
                 }
                 if (p.next == null) {
                     p.next = newNode(hash, key, value, null);
+                    if (binCount >= TREEIFY_THRESHOLD - 1) {
+                        longChain();
+                    }
                     break;
                 }
                 p = p.next;
@@ -322,6 +331,159 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
 
     public V putIfAbsent(K key, V value) {
         return putVal(hash(key), key, value, true);
+    }
+
+    // compute, computeIfAbsent and merge resize before they look (when the map
+    // is already over its threshold), and put a new node at the head of its
+    // chain, not at the end as put does. Iteration orders after them depend on
+    // both, so they are written out here instead of going through put.
+
+    /** The table, resized first if the map is over its threshold. */
+    private Node<K, V>[] tableForCompute() {
+        if (size > threshold || table == null || table.length == 0) {
+            resize();
+        }
+        return table;
+    }
+
+    /** A chain grew long: a small table grows instead. */
+    private void longChain() {
+        if (table.length < MIN_TREEIFY_CAPACITY) {
+            resize();
+        }
+    }
+
+    private static <K, V> Node<K, V> findInChain(Node<K, V> first, int hash, Object key) {
+        for (Node<K, V> e = first; e != null; e = e.next) {
+            Object k = e.key;
+            if (e.hash == hash && (k == key || (key != null && key.equals(k)))) {
+                return e;
+            }
+        }
+        return null;
+    }
+
+    private static int chainLength(Node<?, ?> first) {
+        int n = 0;
+        for (Node<?, ?> e = first; e != null; e = e.next) {
+            n++;
+        }
+        return n;
+    }
+
+    private void insertAtHead(Node<K, V>[] tab, int i, int hash, K key, V value, Node<K, V> first) {
+        tab[i] = newNode(hash, key, value, first);
+        if (chainLength(first) >= TREEIFY_THRESHOLD - 1) {
+            longChain();
+        }
+        modCount++;
+        size++;
+        afterNodeInsertion();
+    }
+
+    public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
+        Objects.requireNonNull(mappingFunction);
+        int hash = hash(key);
+        Node<K, V>[] tab = tableForCompute();
+        int i = (tab.length - 1) & hash;
+        Node<K, V> first = tab[i];
+        Node<K, V> old = findInChain(first, hash, key);
+        if (old != null && old.value != null) {
+            afterNodeAccess(old);
+            return old.value;
+        }
+        int mc = modCount;
+        V v = mappingFunction.apply(key);
+        if (mc != modCount) {
+            throw new ConcurrentModificationException();
+        }
+        if (v == null) {
+            return null;
+        }
+        if (old != null) {
+            old.value = v;
+            afterNodeAccess(old);
+            return v;
+        }
+        insertAtHead(tab, i, hash, key, v, first);
+        return v;
+    }
+
+    public V computeIfPresent(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+        Objects.requireNonNull(remappingFunction);
+        Node<K, V> e = getNode(key);
+        if (e == null || e.value == null) {
+            return null;
+        }
+        int mc = modCount;
+        V v = remappingFunction.apply(key, e.value);
+        if (mc != modCount) {
+            throw new ConcurrentModificationException();
+        }
+        if (v != null) {
+            e.value = v;
+            afterNodeAccess(e);
+            return v;
+        }
+        removeNode(hash(key), key);
+        return null;
+    }
+
+    public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+        Objects.requireNonNull(remappingFunction);
+        int hash = hash(key);
+        Node<K, V>[] tab = tableForCompute();
+        int i = (tab.length - 1) & hash;
+        Node<K, V> first = tab[i];
+        Node<K, V> old = findInChain(first, hash, key);
+        int mc = modCount;
+        V v = remappingFunction.apply(key, old == null ? null : old.value);
+        if (mc != modCount) {
+            throw new ConcurrentModificationException();
+        }
+        if (old != null) {
+            if (v != null) {
+                old.value = v;
+                afterNodeAccess(old);
+            } else {
+                removeNode(hash, key);
+            }
+        } else if (v != null) {
+            insertAtHead(tab, i, hash, key, v, first);
+        }
+        return v;
+    }
+
+    public V merge(K key, V value, java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
+        if (value == null || remappingFunction == null) {
+            throw new NullPointerException();
+        }
+        int hash = hash(key);
+        Node<K, V>[] tab = tableForCompute();
+        int i = (tab.length - 1) & hash;
+        Node<K, V> first = tab[i];
+        Node<K, V> old = findInChain(first, hash, key);
+        if (old == null) {
+            insertAtHead(tab, i, hash, key, value, first);
+            return value;
+        }
+        V v;
+        if (old.value != null) {
+            int mc = modCount;
+            v = remappingFunction.apply(old.value, value);
+            if (mc != modCount) {
+                throw new ConcurrentModificationException();
+            }
+        } else {
+            v = value;
+        }
+        if (v != null) {
+            old.value = v;
+            afterNodeAccess(old);
+        } else {
+            removeNode(hash, key);
+        }
+        return v;
     }
 
     public Object clone() {

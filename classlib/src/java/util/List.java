@@ -93,9 +93,10 @@ public interface List<E> extends Collection<E> {
         return ImmutableCollections.listOf(e1, e2, e3, e4, e5, e6, e7, e8, e9, e10);
     }
 
+    /** The list keeps a copy: later changes to the array do not show through. */
     @SafeVarargs
     static <E> List<E> of(E... elements) {
-        return ImmutableCollections.listOf(elements);
+        return ImmutableCollections.listOf(Arrays.copyOf(elements, elements.length, Object[].class));
     }
 
     @SuppressWarnings("unchecked")
@@ -103,6 +104,7 @@ public interface List<E> extends Collection<E> {
         if (coll instanceof ImmutableCollections.ListN && !((ImmutableCollections.ListN<?>) coll).allowsNulls()) {
             return (List<E>) coll;
         }
-        return ImmutableCollections.listOf(coll.toArray());
+        Object[] a = coll.toArray();
+        return ImmutableCollections.listOf(Arrays.copyOf(a, a.length, Object[].class));
     }
 }

@@ -128,4 +128,204 @@ public class Random implements java.io.Serializable {
         haveNextNextGaussian = true;
         return v1 * multiplier;
     }
+
+    // ------------------------------------------------ bounded longs and doubles
+
+    public long nextLong(long bound) {
+        if (bound <= 0) {
+            throw new IllegalArgumentException("bound must be positive");
+        }
+        return boundedNextLong(0, bound);
+    }
+
+    public long nextLong(long origin, long bound) {
+        if (origin >= bound) {
+            throw new IllegalArgumentException("bound must be greater than origin");
+        }
+        return boundedNextLong(origin, bound);
+    }
+
+    /** A long in [origin, bound) when origin < bound, any long otherwise; like nextInt(origin, bound). */
+    private long boundedNextLong(long origin, long bound) {
+        long r = nextLong();
+        if (origin < bound) {
+            long n = bound - origin;
+            long m = n - 1;
+            if ((n & m) == 0L) {
+                r = (r & m) + origin;
+            } else if (n > 0L) {
+                for (long u = r >>> 1; u + m - (r = u % n) < 0L; u = nextLong() >>> 1) {
+                    // Reject values from the incomplete last block.
+                }
+                r += origin;
+            } else {
+                while (r < origin || r >= bound) {
+                    r = nextLong();
+                }
+            }
+        }
+        return r;
+    }
+
+    private int boundedNextInt(int origin, int bound) {
+        return origin < bound ? nextInt(origin, bound) : nextInt();
+    }
+
+    public double nextDouble(double bound) {
+        if (!(bound > 0.0 && bound < Double.POSITIVE_INFINITY)) {
+            throw new IllegalArgumentException("bound must be finite and positive");
+        }
+        return boundedNextDouble(0.0, bound);
+    }
+
+    public double nextDouble(double origin, double bound) {
+        if (!(origin < bound && bound - origin < Double.POSITIVE_INFINITY)) {
+            throw new IllegalArgumentException("bound must be greater than origin");
+        }
+        return boundedNextDouble(origin, bound);
+    }
+
+    private double boundedNextDouble(double origin, double bound) {
+        double r = nextDouble();
+        if (origin < bound) {
+            r = r * (bound - origin) + origin;
+            if (r >= bound) {
+                r = nextDown(bound);
+            }
+        }
+        return r;
+    }
+
+    /** The largest double below d (d finite). */
+    private static double nextDown(double d) {
+        if (d == 0.0) {
+            return -Double.MIN_VALUE;
+        }
+        long bits = Double.doubleToRawLongBits(d);
+        return Double.longBitsToDouble(d > 0.0 ? bits - 1 : bits + 1);
+    }
+
+    // ------------------------------------------------------------- streams
+
+    private static void checkStreamSize(long streamSize) {
+        if (streamSize < 0L) {
+            throw new IllegalArgumentException("size must be non-negative");
+        }
+    }
+
+    private static void checkRange(double origin, double bound) {
+        if (!(origin < bound && bound - origin < Double.POSITIVE_INFINITY)) {
+            throw new IllegalArgumentException("bound must be greater than origin");
+        }
+    }
+
+    /** streamSize values (Long.MAX_VALUE: practically endless), each drawn when the stream asks for it. */
+    private java.util.stream.IntStream intStream(final long streamSize, final int origin, final int bound) {
+        return java.util.stream.StreamSupport.intStream(new Spliterators.AbstractIntSpliterator(streamSize,
+                Spliterator.SIZED | Spliterator.IMMUTABLE | Spliterator.NONNULL) {
+            private long left = streamSize;
+
+            public boolean tryAdvance(java.util.function.IntConsumer action) {
+                if (left <= 0) {
+                    return false;
+                }
+                left--;
+                action.accept(boundedNextInt(origin, bound));
+                return true;
+            }
+        }, false);
+    }
+
+    private java.util.stream.LongStream longStream(final long streamSize, final long origin, final long bound) {
+        return java.util.stream.StreamSupport.longStream(new Spliterators.AbstractLongSpliterator(streamSize,
+                Spliterator.SIZED | Spliterator.IMMUTABLE | Spliterator.NONNULL) {
+            private long left = streamSize;
+
+            public boolean tryAdvance(java.util.function.LongConsumer action) {
+                if (left <= 0) {
+                    return false;
+                }
+                left--;
+                action.accept(boundedNextLong(origin, bound));
+                return true;
+            }
+        }, false);
+    }
+
+    private java.util.stream.DoubleStream doubleStream(final long streamSize, final double origin, final double bound) {
+        return java.util.stream.StreamSupport.doubleStream(new Spliterators.AbstractDoubleSpliterator(streamSize,
+                Spliterator.SIZED | Spliterator.IMMUTABLE | Spliterator.NONNULL) {
+            private long left = streamSize;
+
+            public boolean tryAdvance(java.util.function.DoubleConsumer action) {
+                if (left <= 0) {
+                    return false;
+                }
+                left--;
+                action.accept(boundedNextDouble(origin, bound));
+                return true;
+            }
+        }, false);
+    }
+
+    public java.util.stream.IntStream ints(long streamSize) {
+        checkStreamSize(streamSize);
+        return intStream(streamSize, Integer.MAX_VALUE, 0);
+    }
+
+    public java.util.stream.IntStream ints() {
+        return intStream(Long.MAX_VALUE, Integer.MAX_VALUE, 0);
+    }
+
+    public java.util.stream.IntStream ints(long streamSize, int randomNumberOrigin, int randomNumberBound) {
+        checkStreamSize(streamSize);
+        if (randomNumberOrigin >= randomNumberBound) {
+            throw new IllegalArgumentException("bound must be greater than origin");
+        }
+        return intStream(streamSize, randomNumberOrigin, randomNumberBound);
+    }
+
+    public java.util.stream.IntStream ints(int randomNumberOrigin, int randomNumberBound) {
+        return ints(Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
+    }
+
+    public java.util.stream.LongStream longs(long streamSize) {
+        checkStreamSize(streamSize);
+        return longStream(streamSize, Long.MAX_VALUE, 0L);
+    }
+
+    public java.util.stream.LongStream longs() {
+        return longStream(Long.MAX_VALUE, Long.MAX_VALUE, 0L);
+    }
+
+    public java.util.stream.LongStream longs(long streamSize, long randomNumberOrigin, long randomNumberBound) {
+        checkStreamSize(streamSize);
+        if (randomNumberOrigin >= randomNumberBound) {
+            throw new IllegalArgumentException("bound must be greater than origin");
+        }
+        return longStream(streamSize, randomNumberOrigin, randomNumberBound);
+    }
+
+    public java.util.stream.LongStream longs(long randomNumberOrigin, long randomNumberBound) {
+        return longs(Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
+    }
+
+    public java.util.stream.DoubleStream doubles(long streamSize) {
+        checkStreamSize(streamSize);
+        return doubleStream(streamSize, Double.MAX_VALUE, 0.0);
+    }
+
+    public java.util.stream.DoubleStream doubles() {
+        return doubleStream(Long.MAX_VALUE, Double.MAX_VALUE, 0.0);
+    }
+
+    public java.util.stream.DoubleStream doubles(long streamSize, double randomNumberOrigin, double randomNumberBound) {
+        checkStreamSize(streamSize);
+        checkRange(randomNumberOrigin, randomNumberBound);
+        return doubleStream(streamSize, randomNumberOrigin, randomNumberBound);
+    }
+
+    public java.util.stream.DoubleStream doubles(double randomNumberOrigin, double randomNumberBound) {
+        return doubles(Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
+    }
 }

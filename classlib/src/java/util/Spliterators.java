@@ -196,6 +196,15 @@ public final class Spliterators {
                 ready = false;
                 return nextElement;
             }
+
+            public void forEachRemaining(IntConsumer action) {
+                Objects.requireNonNull(action);
+                if (ready) {
+                    ready = false;
+                    action.accept(nextElement);
+                }
+                spliterator.forEachRemaining(action);
+            }
         }
         return new Adapter();
     }
@@ -225,6 +234,15 @@ public final class Spliterators {
                 ready = false;
                 return nextElement;
             }
+
+            public void forEachRemaining(LongConsumer action) {
+                Objects.requireNonNull(action);
+                if (ready) {
+                    ready = false;
+                    action.accept(nextElement);
+                }
+                spliterator.forEachRemaining(action);
+            }
         }
         return new Adapter();
     }
@@ -253,6 +271,15 @@ public final class Spliterators {
                 }
                 ready = false;
                 return nextElement;
+            }
+
+            public void forEachRemaining(DoubleConsumer action) {
+                Objects.requireNonNull(action);
+                if (ready) {
+                    ready = false;
+                    action.accept(nextElement);
+                }
+                spliterator.forEachRemaining(action);
             }
         }
         return new Adapter();

@@ -624,14 +624,16 @@ public final class Collectors {
         Objects.requireNonNull(mapFactory);
         Objects.requireNonNull(downstream);
         final BiConsumer<A, ? super T> downstreamAccumulator = downstream.accumulator();
+        final Function<K, A> newContainer = new Function<K, A>() {
+            public A apply(K key) {
+                return downstream.supplier().get();
+            }
+        };
+        // computeIfAbsent, as Java uses it: a HashMap puts a new key at the head of its chain.
         BiConsumer<Map<K, A>, T> accumulator = new BiConsumer<Map<K, A>, T>() {
             public void accept(Map<K, A> m, T t) {
                 K key = Objects.requireNonNull(classifier.apply(t), "element cannot be mapped to a null key");
-                A container = m.get(key);
-                if (container == null) {
-                    container = downstream.supplier().get();
-                    m.put(key, container);
-                }
+                A container = m.computeIfAbsent(key, newContainer);
                 ((BiConsumer<A, T>) downstreamAccumulator).accept(container, t);
             }
         };

@@ -23,7 +23,8 @@ import java.util.function.Supplier;
 
 /**
  * A stage of a stream of double values: the primitive form of RefPipeline,
- * pulling unboxed values from the stage before it one at a time.
+ * pulling unboxed values from the stage before it one at a time; terminal
+ * operations that take every value push them down the chain instead.
  */
 final class DoublePipeline extends AbstractStage implements DoubleStream {
     private final PrimitiveIterator.OfDouble source;
@@ -59,6 +60,16 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
                 }
                 return false;
             }
+
+            void pushAll(final DoubleConsumer action) {
+                up.forEachRemaining(new DoubleConsumer() {
+                    public void accept(double v) {
+                        if (predicate.test(v)) {
+                            action.accept(v);
+                        }
+                    }
+                });
+            }
         }, null);
     }
 
@@ -72,6 +83,14 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
 
             public double nextDouble() {
                 return mapper.applyAsDouble(up.nextDouble());
+            }
+
+            public void forEachRemaining(final DoubleConsumer action) {
+                up.forEachRemaining(new DoubleConsumer() {
+                    public void accept(double v) {
+                        action.accept(mapper.applyAsDouble(v));
+                    }
+                });
             }
         }, sizer);
     }
@@ -87,6 +106,14 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
             public U next() {
                 return mapper.apply(up.nextDouble());
             }
+
+            public void forEachRemaining(final java.util.function.Consumer<? super U> action) {
+                up.forEachRemaining(new DoubleConsumer() {
+                    public void accept(double v) {
+                        action.accept(mapper.apply(v));
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -101,6 +128,14 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
             public int nextInt() {
                 return mapper.applyAsInt(up.nextDouble());
             }
+
+            public void forEachRemaining(final java.util.function.IntConsumer action) {
+                up.forEachRemaining(new DoubleConsumer() {
+                    public void accept(double v) {
+                        action.accept(mapper.applyAsInt(v));
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -114,6 +149,14 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
 
             public long nextLong() {
                 return mapper.applyAsLong(up.nextDouble());
+            }
+
+            public void forEachRemaining(final java.util.function.LongConsumer action) {
+                up.forEachRemaining(new DoubleConsumer() {
+                    public void accept(double v) {
+                        action.accept(mapper.applyAsLong(v));
+                    }
+                });
             }
         }, sizer);
     }
@@ -201,6 +244,15 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
                 double v = up.nextDouble();
                 action.accept(v);
                 return v;
+            }
+
+            public void forEachRemaining(final DoubleConsumer downstream) {
+                up.forEachRemaining(new DoubleConsumer() {
+                    public void accept(double v) {
+                        action.accept(v);
+                        downstream.accept(v);
+                    }
+                });
             }
         }, sizer);
     }
@@ -305,6 +357,14 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
             public Double next() {
                 return Double.valueOf(up.nextDouble());
             }
+
+            public void forEachRemaining(final java.util.function.Consumer<? super Double> action) {
+                up.forEachRemaining(new DoubleConsumer() {
+                    public void accept(double v) {
+                        action.accept(Double.valueOf(v));
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -312,10 +372,7 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
 
     public void forEach(DoubleConsumer action) {
         Objects.requireNonNull(action);
-        PrimitiveIterator.OfDouble it = take();
-        while (it.hasNext()) {
-            action.accept(it.nextDouble());
-        }
+        take().forEachRemaining(action);
     }
 
     public void forEachOrdered(DoubleConsumer action) {
@@ -324,15 +381,37 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
 
     /** Every remaining value of it, in order. */
     static double[] drain(PrimitiveIterator.OfDouble it) {
-        double[] buf = new double[16];
-        int n = 0;
-        while (it.hasNext()) {
-            if (n == buf.length) {
-                buf = Arrays.copyOf(buf, n * 2);
+        Buffer buffer = new Buffer();
+        it.forEachRemaining(buffer);
+        return buffer.n == buffer.values.length ? buffer.values : Arrays.copyOf(buffer.values, buffer.n);
+    }
+
+    /** Collects values into a growing array. */
+    private static final class Buffer implements DoubleConsumer {
+        double[] values = new double[16];
+        int n;
+
+        public void accept(double v) {
+            if (n == values.length) {
+                values = Arrays.copyOf(values, n * 2);
             }
-            buf[n++] = it.nextDouble();
+            values[n++] = v;
         }
-        return n == buf.length ? buf : Arrays.copyOf(buf, n);
+    }
+
+    /** The running result of a reduction. */
+    private static final class Folder implements DoubleConsumer {
+        private final DoubleBinaryOperator op;
+        double result;
+
+        Folder(double identity, DoubleBinaryOperator op) {
+            this.result = identity;
+            this.op = op;
+        }
+
+        public void accept(double v) {
+            result = op.applyAsDouble(result, v);
+        }
     }
 
     public double[] toArray() {
@@ -341,12 +420,9 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
 
     public double reduce(double identity, DoubleBinaryOperator op) {
         Objects.requireNonNull(op);
-        PrimitiveIterator.OfDouble it = take();
-        double result = identity;
-        while (it.hasNext()) {
-            result = op.applyAsDouble(result, it.nextDouble());
-        }
-        return result;
+        Folder folder = new Folder(identity, op);
+        take().forEachRemaining(folder);
+        return folder.result;
     }
 
     public OptionalDouble reduce(DoubleBinaryOperator op) {
@@ -355,22 +431,22 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
         if (!it.hasNext()) {
             return OptionalDouble.empty();
         }
-        double result = it.nextDouble();
-        while (it.hasNext()) {
-            result = op.applyAsDouble(result, it.nextDouble());
-        }
-        return OptionalDouble.of(result);
+        Folder folder = new Folder(it.nextDouble(), op);
+        it.forEachRemaining(folder);
+        return OptionalDouble.of(folder.result);
     }
 
-    public <R> R collect(Supplier<R> supplier, ObjDoubleConsumer<R> accumulator, BiConsumer<R, R> combiner) {
+    public <R> R collect(Supplier<R> supplier, final ObjDoubleConsumer<R> accumulator, BiConsumer<R, R> combiner) {
         Objects.requireNonNull(supplier);
         Objects.requireNonNull(accumulator);
         Objects.requireNonNull(combiner);
         PrimitiveIterator.OfDouble it = take();
-        R container = supplier.get();
-        while (it.hasNext()) {
-            accumulator.accept(container, it.nextDouble());
-        }
+        final R container = supplier.get();
+        it.forEachRemaining(new DoubleConsumer() {
+            public void accept(double v) {
+                accumulator.accept(container, v);
+            }
+        });
         return container;
     }
 
@@ -389,11 +465,13 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
         if (!it.hasNext()) {
             return OptionalDouble.empty();
         }
-        double result = it.nextDouble();
-        while (it.hasNext()) {
-            result = Math.min(result, it.nextDouble());
-        }
-        return OptionalDouble.of(result);
+        Folder folder = new Folder(it.nextDouble(), new DoubleBinaryOperator() {
+            public double applyAsDouble(double a, double b) {
+                return Math.min(a, b);
+            }
+        });
+        it.forEachRemaining(folder);
+        return OptionalDouble.of(folder.result);
     }
 
     public OptionalDouble max() {
@@ -401,11 +479,13 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
         if (!it.hasNext()) {
             return OptionalDouble.empty();
         }
-        double result = it.nextDouble();
-        while (it.hasNext()) {
-            result = Math.max(result, it.nextDouble());
-        }
-        return OptionalDouble.of(result);
+        Folder folder = new Folder(it.nextDouble(), new DoubleBinaryOperator() {
+            public double applyAsDouble(double a, double b) {
+                return Math.max(a, b);
+            }
+        });
+        it.forEachRemaining(folder);
+        return OptionalDouble.of(folder.result);
     }
 
     public long count() {
@@ -414,20 +494,19 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
         if (n >= 0) {
             return n;
         }
-        n = 0;
-        while (it.hasNext()) {
-            it.nextDouble();
-            n++;
-        }
-        return n;
+        final long[] counted = {0};
+        it.forEachRemaining(new DoubleConsumer() {
+            public void accept(double v) {
+                counted[0]++;
+            }
+        });
+        return counted[0];
     }
 
     public DoubleSummaryStatistics summaryStatistics() {
         PrimitiveIterator.OfDouble it = take();
         DoubleSummaryStatistics stats = new DoubleSummaryStatistics();
-        while (it.hasNext()) {
-            stats.accept(it.nextDouble());
-        }
+        it.forEachRemaining((DoubleConsumer) stats);
         return stats;
     }
 
@@ -528,6 +607,25 @@ final class DoublePipeline extends AbstractStage implements DoubleStream {
             }
             ready = false;
             return found;
+        }
+
+        public final void forEachRemaining(DoubleConsumer action) {
+            Objects.requireNonNull(action);
+            if (ready) {
+                ready = false;
+                action.accept(found);
+            }
+            if (!ended) {
+                ended = true;
+                pushAll(action);
+            }
+        }
+
+        /** Hands every remaining value to action; stages that can push override it. */
+        void pushAll(DoubleConsumer action) {
+            while (advance()) {
+                action.accept(found);
+            }
         }
     }
 }

@@ -24,7 +24,8 @@ import java.util.function.Supplier;
 
 /**
  * A stage of a stream of int values: the primitive form of RefPipeline,
- * pulling unboxed values from the stage before it one at a time.
+ * pulling unboxed values from the stage before it one at a time; terminal
+ * operations that take every value push them down the chain instead.
  */
 final class IntPipeline extends AbstractStage implements IntStream {
     private final PrimitiveIterator.OfInt source;
@@ -60,6 +61,16 @@ final class IntPipeline extends AbstractStage implements IntStream {
                 }
                 return false;
             }
+
+            void pushAll(final IntConsumer action) {
+                up.forEachRemaining(new IntConsumer() {
+                    public void accept(int v) {
+                        if (predicate.test(v)) {
+                            action.accept(v);
+                        }
+                    }
+                });
+            }
         }, null);
     }
 
@@ -73,6 +84,14 @@ final class IntPipeline extends AbstractStage implements IntStream {
 
             public int nextInt() {
                 return mapper.applyAsInt(up.nextInt());
+            }
+
+            public void forEachRemaining(final IntConsumer action) {
+                up.forEachRemaining(new IntConsumer() {
+                    public void accept(int v) {
+                        action.accept(mapper.applyAsInt(v));
+                    }
+                });
             }
         }, sizer);
     }
@@ -88,6 +107,14 @@ final class IntPipeline extends AbstractStage implements IntStream {
             public U next() {
                 return mapper.apply(up.nextInt());
             }
+
+            public void forEachRemaining(final java.util.function.Consumer<? super U> action) {
+                up.forEachRemaining(new IntConsumer() {
+                    public void accept(int v) {
+                        action.accept(mapper.apply(v));
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -101,6 +128,14 @@ final class IntPipeline extends AbstractStage implements IntStream {
 
             public long nextLong() {
                 return mapper.applyAsLong(up.nextInt());
+            }
+
+            public void forEachRemaining(final java.util.function.LongConsumer action) {
+                up.forEachRemaining(new IntConsumer() {
+                    public void accept(int v) {
+                        action.accept(mapper.applyAsLong(v));
+                    }
+                });
             }
         }, sizer);
     }
@@ -116,6 +151,14 @@ final class IntPipeline extends AbstractStage implements IntStream {
             public double nextDouble() {
                 return mapper.applyAsDouble(up.nextInt());
             }
+
+            public void forEachRemaining(final java.util.function.DoubleConsumer action) {
+                up.forEachRemaining(new IntConsumer() {
+                    public void accept(int v) {
+                        action.accept(mapper.applyAsDouble(v));
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -129,6 +172,14 @@ final class IntPipeline extends AbstractStage implements IntStream {
             public long nextLong() {
                 return up.nextInt();
             }
+
+            public void forEachRemaining(final java.util.function.LongConsumer action) {
+                up.forEachRemaining(new IntConsumer() {
+                    public void accept(int v) {
+                        action.accept(v);
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -141,6 +192,14 @@ final class IntPipeline extends AbstractStage implements IntStream {
 
             public double nextDouble() {
                 return up.nextInt();
+            }
+
+            public void forEachRemaining(final java.util.function.DoubleConsumer action) {
+                up.forEachRemaining(new IntConsumer() {
+                    public void accept(int v) {
+                        action.accept(v);
+                    }
+                });
             }
         }, sizer);
     }
@@ -228,6 +287,15 @@ final class IntPipeline extends AbstractStage implements IntStream {
                 int v = up.nextInt();
                 action.accept(v);
                 return v;
+            }
+
+            public void forEachRemaining(final IntConsumer downstream) {
+                up.forEachRemaining(new IntConsumer() {
+                    public void accept(int v) {
+                        action.accept(v);
+                        downstream.accept(v);
+                    }
+                });
             }
         }, sizer);
     }
@@ -332,6 +400,14 @@ final class IntPipeline extends AbstractStage implements IntStream {
             public Integer next() {
                 return Integer.valueOf(up.nextInt());
             }
+
+            public void forEachRemaining(final java.util.function.Consumer<? super Integer> action) {
+                up.forEachRemaining(new IntConsumer() {
+                    public void accept(int v) {
+                        action.accept(Integer.valueOf(v));
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -339,10 +415,7 @@ final class IntPipeline extends AbstractStage implements IntStream {
 
     public void forEach(IntConsumer action) {
         Objects.requireNonNull(action);
-        PrimitiveIterator.OfInt it = take();
-        while (it.hasNext()) {
-            action.accept(it.nextInt());
-        }
+        take().forEachRemaining(action);
     }
 
     public void forEachOrdered(IntConsumer action) {
@@ -351,15 +424,37 @@ final class IntPipeline extends AbstractStage implements IntStream {
 
     /** Every remaining value of it, in order. */
     static int[] drain(PrimitiveIterator.OfInt it) {
-        int[] buf = new int[16];
-        int n = 0;
-        while (it.hasNext()) {
-            if (n == buf.length) {
-                buf = Arrays.copyOf(buf, n * 2);
+        Buffer buffer = new Buffer();
+        it.forEachRemaining(buffer);
+        return buffer.n == buffer.values.length ? buffer.values : Arrays.copyOf(buffer.values, buffer.n);
+    }
+
+    /** Collects values into a growing array. */
+    private static final class Buffer implements IntConsumer {
+        int[] values = new int[16];
+        int n;
+
+        public void accept(int v) {
+            if (n == values.length) {
+                values = Arrays.copyOf(values, n * 2);
             }
-            buf[n++] = it.nextInt();
+            values[n++] = v;
         }
-        return n == buf.length ? buf : Arrays.copyOf(buf, n);
+    }
+
+    /** The running result of a reduction. */
+    private static final class Folder implements IntConsumer {
+        private final IntBinaryOperator op;
+        int result;
+
+        Folder(int identity, IntBinaryOperator op) {
+            this.result = identity;
+            this.op = op;
+        }
+
+        public void accept(int v) {
+            result = op.applyAsInt(result, v);
+        }
     }
 
     public int[] toArray() {
@@ -368,12 +463,9 @@ final class IntPipeline extends AbstractStage implements IntStream {
 
     public int reduce(int identity, IntBinaryOperator op) {
         Objects.requireNonNull(op);
-        PrimitiveIterator.OfInt it = take();
-        int result = identity;
-        while (it.hasNext()) {
-            result = op.applyAsInt(result, it.nextInt());
-        }
-        return result;
+        Folder folder = new Folder(identity, op);
+        take().forEachRemaining(folder);
+        return folder.result;
     }
 
     public OptionalInt reduce(IntBinaryOperator op) {
@@ -382,43 +474,45 @@ final class IntPipeline extends AbstractStage implements IntStream {
         if (!it.hasNext()) {
             return OptionalInt.empty();
         }
-        int result = it.nextInt();
-        while (it.hasNext()) {
-            result = op.applyAsInt(result, it.nextInt());
-        }
-        return OptionalInt.of(result);
+        Folder folder = new Folder(it.nextInt(), op);
+        it.forEachRemaining(folder);
+        return OptionalInt.of(folder.result);
     }
 
-    public <R> R collect(Supplier<R> supplier, ObjIntConsumer<R> accumulator, BiConsumer<R, R> combiner) {
+    public <R> R collect(Supplier<R> supplier, final ObjIntConsumer<R> accumulator, BiConsumer<R, R> combiner) {
         Objects.requireNonNull(supplier);
         Objects.requireNonNull(accumulator);
         Objects.requireNonNull(combiner);
         PrimitiveIterator.OfInt it = take();
-        R container = supplier.get();
-        while (it.hasNext()) {
-            accumulator.accept(container, it.nextInt());
-        }
+        final R container = supplier.get();
+        it.forEachRemaining(new IntConsumer() {
+            public void accept(int v) {
+                accumulator.accept(container, v);
+            }
+        });
         return container;
     }
 
     public int sum() {
-        PrimitiveIterator.OfInt it = take();
-        int sum = 0;
-        while (it.hasNext()) {
-            sum += it.nextInt();
-        }
-        return sum;
+        final int[] sum = {0};
+        take().forEachRemaining(new IntConsumer() {
+            public void accept(int v) {
+                sum[0] += v;
+            }
+        });
+        return sum[0];
     }
 
     public OptionalDouble average() {
-        PrimitiveIterator.OfInt it = take();
-        long count = 0;
-        long sum = 0;
-        while (it.hasNext()) {
-            sum += it.nextInt();
-            count++;
-        }
-        return count > 0 ? OptionalDouble.of((double) sum / count) : OptionalDouble.empty();
+        final long[] countAndSum = {0, 0};
+        take().forEachRemaining(new IntConsumer() {
+            public void accept(int v) {
+                countAndSum[0]++;
+                countAndSum[1] += v;
+            }
+        });
+        long count = countAndSum[0];
+        return count > 0 ? OptionalDouble.of((double) countAndSum[1] / count) : OptionalDouble.empty();
     }
 
     public OptionalInt min() {
@@ -426,11 +520,13 @@ final class IntPipeline extends AbstractStage implements IntStream {
         if (!it.hasNext()) {
             return OptionalInt.empty();
         }
-        int result = it.nextInt();
-        while (it.hasNext()) {
-            result = Math.min(result, it.nextInt());
-        }
-        return OptionalInt.of(result);
+        Folder folder = new Folder(it.nextInt(), new IntBinaryOperator() {
+            public int applyAsInt(int a, int b) {
+                return Math.min(a, b);
+            }
+        });
+        it.forEachRemaining(folder);
+        return OptionalInt.of(folder.result);
     }
 
     public OptionalInt max() {
@@ -438,11 +534,13 @@ final class IntPipeline extends AbstractStage implements IntStream {
         if (!it.hasNext()) {
             return OptionalInt.empty();
         }
-        int result = it.nextInt();
-        while (it.hasNext()) {
-            result = Math.max(result, it.nextInt());
-        }
-        return OptionalInt.of(result);
+        Folder folder = new Folder(it.nextInt(), new IntBinaryOperator() {
+            public int applyAsInt(int a, int b) {
+                return Math.max(a, b);
+            }
+        });
+        it.forEachRemaining(folder);
+        return OptionalInt.of(folder.result);
     }
 
     public long count() {
@@ -451,20 +549,19 @@ final class IntPipeline extends AbstractStage implements IntStream {
         if (n >= 0) {
             return n;
         }
-        n = 0;
-        while (it.hasNext()) {
-            it.nextInt();
-            n++;
-        }
-        return n;
+        final long[] counted = {0};
+        it.forEachRemaining(new IntConsumer() {
+            public void accept(int v) {
+                counted[0]++;
+            }
+        });
+        return counted[0];
     }
 
     public IntSummaryStatistics summaryStatistics() {
         PrimitiveIterator.OfInt it = take();
         IntSummaryStatistics stats = new IntSummaryStatistics();
-        while (it.hasNext()) {
-            stats.accept(it.nextInt());
-        }
+        it.forEachRemaining((IntConsumer) stats);
         return stats;
     }
 
@@ -565,6 +662,25 @@ final class IntPipeline extends AbstractStage implements IntStream {
             }
             ready = false;
             return found;
+        }
+
+        public final void forEachRemaining(IntConsumer action) {
+            Objects.requireNonNull(action);
+            if (ready) {
+                ready = false;
+                action.accept(found);
+            }
+            if (!ended) {
+                ended = true;
+                pushAll(action);
+            }
+        }
+
+        /** Hands every remaining value to action; stages that can push override it. */
+        void pushAll(IntConsumer action) {
+            while (advance()) {
+                action.accept(found);
+            }
         }
     }
 }

@@ -24,7 +24,8 @@ import java.util.function.Supplier;
 
 /**
  * A stage of a stream of long values: the primitive form of RefPipeline,
- * pulling unboxed values from the stage before it one at a time.
+ * pulling unboxed values from the stage before it one at a time; terminal
+ * operations that take every value push them down the chain instead.
  */
 final class LongPipeline extends AbstractStage implements LongStream {
     private final PrimitiveIterator.OfLong source;
@@ -60,6 +61,16 @@ final class LongPipeline extends AbstractStage implements LongStream {
                 }
                 return false;
             }
+
+            void pushAll(final LongConsumer action) {
+                up.forEachRemaining(new LongConsumer() {
+                    public void accept(long v) {
+                        if (predicate.test(v)) {
+                            action.accept(v);
+                        }
+                    }
+                });
+            }
         }, null);
     }
 
@@ -73,6 +84,14 @@ final class LongPipeline extends AbstractStage implements LongStream {
 
             public long nextLong() {
                 return mapper.applyAsLong(up.nextLong());
+            }
+
+            public void forEachRemaining(final LongConsumer action) {
+                up.forEachRemaining(new LongConsumer() {
+                    public void accept(long v) {
+                        action.accept(mapper.applyAsLong(v));
+                    }
+                });
             }
         }, sizer);
     }
@@ -88,6 +107,14 @@ final class LongPipeline extends AbstractStage implements LongStream {
             public U next() {
                 return mapper.apply(up.nextLong());
             }
+
+            public void forEachRemaining(final java.util.function.Consumer<? super U> action) {
+                up.forEachRemaining(new LongConsumer() {
+                    public void accept(long v) {
+                        action.accept(mapper.apply(v));
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -101,6 +128,14 @@ final class LongPipeline extends AbstractStage implements LongStream {
 
             public int nextInt() {
                 return mapper.applyAsInt(up.nextLong());
+            }
+
+            public void forEachRemaining(final java.util.function.IntConsumer action) {
+                up.forEachRemaining(new LongConsumer() {
+                    public void accept(long v) {
+                        action.accept(mapper.applyAsInt(v));
+                    }
+                });
             }
         }, sizer);
     }
@@ -116,6 +151,14 @@ final class LongPipeline extends AbstractStage implements LongStream {
             public double nextDouble() {
                 return mapper.applyAsDouble(up.nextLong());
             }
+
+            public void forEachRemaining(final java.util.function.DoubleConsumer action) {
+                up.forEachRemaining(new LongConsumer() {
+                    public void accept(long v) {
+                        action.accept(mapper.applyAsDouble(v));
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -128,6 +171,14 @@ final class LongPipeline extends AbstractStage implements LongStream {
 
             public double nextDouble() {
                 return up.nextLong();
+            }
+
+            public void forEachRemaining(final java.util.function.DoubleConsumer action) {
+                up.forEachRemaining(new LongConsumer() {
+                    public void accept(long v) {
+                        action.accept(v);
+                    }
+                });
             }
         }, sizer);
     }
@@ -215,6 +266,15 @@ final class LongPipeline extends AbstractStage implements LongStream {
                 long v = up.nextLong();
                 action.accept(v);
                 return v;
+            }
+
+            public void forEachRemaining(final LongConsumer downstream) {
+                up.forEachRemaining(new LongConsumer() {
+                    public void accept(long v) {
+                        action.accept(v);
+                        downstream.accept(v);
+                    }
+                });
             }
         }, sizer);
     }
@@ -319,6 +379,14 @@ final class LongPipeline extends AbstractStage implements LongStream {
             public Long next() {
                 return Long.valueOf(up.nextLong());
             }
+
+            public void forEachRemaining(final java.util.function.Consumer<? super Long> action) {
+                up.forEachRemaining(new LongConsumer() {
+                    public void accept(long v) {
+                        action.accept(Long.valueOf(v));
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -326,10 +394,7 @@ final class LongPipeline extends AbstractStage implements LongStream {
 
     public void forEach(LongConsumer action) {
         Objects.requireNonNull(action);
-        PrimitiveIterator.OfLong it = take();
-        while (it.hasNext()) {
-            action.accept(it.nextLong());
-        }
+        take().forEachRemaining(action);
     }
 
     public void forEachOrdered(LongConsumer action) {
@@ -338,15 +403,37 @@ final class LongPipeline extends AbstractStage implements LongStream {
 
     /** Every remaining value of it, in order. */
     static long[] drain(PrimitiveIterator.OfLong it) {
-        long[] buf = new long[16];
-        int n = 0;
-        while (it.hasNext()) {
-            if (n == buf.length) {
-                buf = Arrays.copyOf(buf, n * 2);
+        Buffer buffer = new Buffer();
+        it.forEachRemaining(buffer);
+        return buffer.n == buffer.values.length ? buffer.values : Arrays.copyOf(buffer.values, buffer.n);
+    }
+
+    /** Collects values into a growing array. */
+    private static final class Buffer implements LongConsumer {
+        long[] values = new long[16];
+        int n;
+
+        public void accept(long v) {
+            if (n == values.length) {
+                values = Arrays.copyOf(values, n * 2);
             }
-            buf[n++] = it.nextLong();
+            values[n++] = v;
         }
-        return n == buf.length ? buf : Arrays.copyOf(buf, n);
+    }
+
+    /** The running result of a reduction. */
+    private static final class Folder implements LongConsumer {
+        private final LongBinaryOperator op;
+        long result;
+
+        Folder(long identity, LongBinaryOperator op) {
+            this.result = identity;
+            this.op = op;
+        }
+
+        public void accept(long v) {
+            result = op.applyAsLong(result, v);
+        }
     }
 
     public long[] toArray() {
@@ -355,12 +442,9 @@ final class LongPipeline extends AbstractStage implements LongStream {
 
     public long reduce(long identity, LongBinaryOperator op) {
         Objects.requireNonNull(op);
-        PrimitiveIterator.OfLong it = take();
-        long result = identity;
-        while (it.hasNext()) {
-            result = op.applyAsLong(result, it.nextLong());
-        }
-        return result;
+        Folder folder = new Folder(identity, op);
+        take().forEachRemaining(folder);
+        return folder.result;
     }
 
     public OptionalLong reduce(LongBinaryOperator op) {
@@ -369,43 +453,45 @@ final class LongPipeline extends AbstractStage implements LongStream {
         if (!it.hasNext()) {
             return OptionalLong.empty();
         }
-        long result = it.nextLong();
-        while (it.hasNext()) {
-            result = op.applyAsLong(result, it.nextLong());
-        }
-        return OptionalLong.of(result);
+        Folder folder = new Folder(it.nextLong(), op);
+        it.forEachRemaining(folder);
+        return OptionalLong.of(folder.result);
     }
 
-    public <R> R collect(Supplier<R> supplier, ObjLongConsumer<R> accumulator, BiConsumer<R, R> combiner) {
+    public <R> R collect(Supplier<R> supplier, final ObjLongConsumer<R> accumulator, BiConsumer<R, R> combiner) {
         Objects.requireNonNull(supplier);
         Objects.requireNonNull(accumulator);
         Objects.requireNonNull(combiner);
         PrimitiveIterator.OfLong it = take();
-        R container = supplier.get();
-        while (it.hasNext()) {
-            accumulator.accept(container, it.nextLong());
-        }
+        final R container = supplier.get();
+        it.forEachRemaining(new LongConsumer() {
+            public void accept(long v) {
+                accumulator.accept(container, v);
+            }
+        });
         return container;
     }
 
     public long sum() {
-        PrimitiveIterator.OfLong it = take();
-        long sum = 0;
-        while (it.hasNext()) {
-            sum += it.nextLong();
-        }
-        return sum;
+        final long[] sum = {0};
+        take().forEachRemaining(new LongConsumer() {
+            public void accept(long v) {
+                sum[0] += v;
+            }
+        });
+        return sum[0];
     }
 
     public OptionalDouble average() {
-        PrimitiveIterator.OfLong it = take();
-        long count = 0;
-        long sum = 0;
-        while (it.hasNext()) {
-            sum += it.nextLong();
-            count++;
-        }
-        return count > 0 ? OptionalDouble.of((double) sum / count) : OptionalDouble.empty();
+        final long[] countAndSum = {0, 0};
+        take().forEachRemaining(new LongConsumer() {
+            public void accept(long v) {
+                countAndSum[0]++;
+                countAndSum[1] += v;
+            }
+        });
+        long count = countAndSum[0];
+        return count > 0 ? OptionalDouble.of((double) countAndSum[1] / count) : OptionalDouble.empty();
     }
 
     public OptionalLong min() {
@@ -413,11 +499,13 @@ final class LongPipeline extends AbstractStage implements LongStream {
         if (!it.hasNext()) {
             return OptionalLong.empty();
         }
-        long result = it.nextLong();
-        while (it.hasNext()) {
-            result = Math.min(result, it.nextLong());
-        }
-        return OptionalLong.of(result);
+        Folder folder = new Folder(it.nextLong(), new LongBinaryOperator() {
+            public long applyAsLong(long a, long b) {
+                return Math.min(a, b);
+            }
+        });
+        it.forEachRemaining(folder);
+        return OptionalLong.of(folder.result);
     }
 
     public OptionalLong max() {
@@ -425,11 +513,13 @@ final class LongPipeline extends AbstractStage implements LongStream {
         if (!it.hasNext()) {
             return OptionalLong.empty();
         }
-        long result = it.nextLong();
-        while (it.hasNext()) {
-            result = Math.max(result, it.nextLong());
-        }
-        return OptionalLong.of(result);
+        Folder folder = new Folder(it.nextLong(), new LongBinaryOperator() {
+            public long applyAsLong(long a, long b) {
+                return Math.max(a, b);
+            }
+        });
+        it.forEachRemaining(folder);
+        return OptionalLong.of(folder.result);
     }
 
     public long count() {
@@ -438,20 +528,19 @@ final class LongPipeline extends AbstractStage implements LongStream {
         if (n >= 0) {
             return n;
         }
-        n = 0;
-        while (it.hasNext()) {
-            it.nextLong();
-            n++;
-        }
-        return n;
+        final long[] counted = {0};
+        it.forEachRemaining(new LongConsumer() {
+            public void accept(long v) {
+                counted[0]++;
+            }
+        });
+        return counted[0];
     }
 
     public LongSummaryStatistics summaryStatistics() {
         PrimitiveIterator.OfLong it = take();
         LongSummaryStatistics stats = new LongSummaryStatistics();
-        while (it.hasNext()) {
-            stats.accept(it.nextLong());
-        }
+        it.forEachRemaining((LongConsumer) stats);
         return stats;
     }
 
@@ -552,6 +641,25 @@ final class LongPipeline extends AbstractStage implements LongStream {
             }
             ready = false;
             return found;
+        }
+
+        public final void forEachRemaining(LongConsumer action) {
+            Objects.requireNonNull(action);
+            if (ready) {
+                ready = false;
+                action.accept(found);
+            }
+            if (!ended) {
+                ended = true;
+                pushAll(action);
+            }
+        }
+
+        /** Hands every remaining value to action; stages that can push override it. */
+        void pushAll(LongConsumer action) {
+            while (advance()) {
+                action.accept(found);
+            }
         }
     }
 }

@@ -30,7 +30,9 @@ import java.util.function.ToLongFunction;
  * iterator of the stage before it, one at a time, so elements pass through
  * the whole pipeline one by one and short-circuiting operations stop pulling
  * as soon as they have their answer. sorted() is the barrier: it pulls
- * everything before handing out its first element.
+ * everything before handing out its first element. Terminal operations that
+ * take every element push them instead (forEachRemaining down the chain):
+ * the calls happen in the same order, with half as many per element.
  */
 final class RefPipeline<T> extends AbstractStage implements Stream<T> {
     private final Iterator<T> source;
@@ -66,6 +68,16 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
                 }
                 return false;
             }
+
+            void pushAll(final Consumer<? super T> action) {
+                up.forEachRemaining(new Consumer<T>() {
+                    public void accept(T t) {
+                        if (predicate.test(t)) {
+                            action.accept(t);
+                        }
+                    }
+                });
+            }
         }, null);
     }
 
@@ -79,6 +91,14 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
 
             public R next() {
                 return mapper.apply(up.next());
+            }
+
+            public void forEachRemaining(final Consumer<? super R> action) {
+                up.forEachRemaining(new Consumer<T>() {
+                    public void accept(T t) {
+                        action.accept(mapper.apply(t));
+                    }
+                });
             }
         }, sizer);
     }
@@ -94,6 +114,14 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
             public int nextInt() {
                 return mapper.applyAsInt(up.next());
             }
+
+            public void forEachRemaining(final java.util.function.IntConsumer action) {
+                up.forEachRemaining(new Consumer<T>() {
+                    public void accept(T t) {
+                        action.accept(mapper.applyAsInt(t));
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -108,6 +136,14 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
             public long nextLong() {
                 return mapper.applyAsLong(up.next());
             }
+
+            public void forEachRemaining(final java.util.function.LongConsumer action) {
+                up.forEachRemaining(new Consumer<T>() {
+                    public void accept(T t) {
+                        action.accept(mapper.applyAsLong(t));
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -121,6 +157,14 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
 
             public double nextDouble() {
                 return mapper.applyAsDouble(up.next());
+            }
+
+            public void forEachRemaining(final java.util.function.DoubleConsumer action) {
+                up.forEachRemaining(new Consumer<T>() {
+                    public void accept(T t) {
+                        action.accept(mapper.applyAsDouble(t));
+                    }
+                });
             }
         }, sizer);
     }
@@ -246,6 +290,15 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
                 action.accept(t);
                 return t;
             }
+
+            public void forEachRemaining(final Consumer<? super T> downstream) {
+                up.forEachRemaining(new Consumer<T>() {
+                    public void accept(T t) {
+                        action.accept(t);
+                        downstream.accept(t);
+                    }
+                });
+            }
         }, sizer);
     }
 
@@ -343,10 +396,7 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
 
     public void forEach(Consumer<? super T> action) {
         Objects.requireNonNull(action);
-        Iterator<T> it = take();
-        while (it.hasNext()) {
-            action.accept(it.next());
-        }
+        take().forEachRemaining(action);
     }
 
     public void forEachOrdered(Consumer<? super T> action) {
@@ -354,11 +404,12 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
     }
 
     private ArrayList<T> drain() {
-        Iterator<T> it = take();
-        ArrayList<T> all = new ArrayList<T>();
-        while (it.hasNext()) {
-            all.add(it.next());
-        }
+        final ArrayList<T> all = new ArrayList<T>();
+        take().forEachRemaining(new Consumer<T>() {
+            public void accept(T t) {
+                all.add(t);
+            }
+        });
         return all;
     }
 
@@ -390,13 +441,22 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
     }
 
     public T reduce(T identity, BinaryOperator<T> accumulator) {
-        Objects.requireNonNull(accumulator);
-        Iterator<T> it = take();
-        T result = identity;
-        while (it.hasNext()) {
-            result = accumulator.apply(result, it.next());
+        return reduce(identity, accumulator, accumulator);
+    }
+
+    /** The running result of a reduction, fed one element at a time. */
+    private static final class Folder<T, U> implements Consumer<T> {
+        private final BiFunction<U, ? super T, U> accumulator;
+        U result;
+
+        Folder(U identity, BiFunction<U, ? super T, U> accumulator) {
+            this.result = identity;
+            this.accumulator = accumulator;
         }
-        return result;
+
+        public void accept(T t) {
+            result = accumulator.apply(result, t);
+        }
     }
 
     public Optional<T> reduce(BinaryOperator<T> accumulator) {
@@ -405,33 +465,30 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
         if (!it.hasNext()) {
             return Optional.empty();
         }
-        T result = it.next();
-        while (it.hasNext()) {
-            result = accumulator.apply(result, it.next());
-        }
-        return Optional.of(result);
+        Folder<T, T> folder = new Folder<T, T>(it.next(), accumulator);
+        it.forEachRemaining(folder);
+        return Optional.of(folder.result);
     }
 
     public <U> U reduce(U identity, BiFunction<U, ? super T, U> accumulator, BinaryOperator<U> combiner) {
         Objects.requireNonNull(accumulator);
         Objects.requireNonNull(combiner);
-        Iterator<T> it = take();
-        U result = identity;
-        while (it.hasNext()) {
-            result = accumulator.apply(result, it.next());
-        }
-        return result;
+        Folder<T, U> folder = new Folder<T, U>(identity, accumulator);
+        take().forEachRemaining(folder);
+        return folder.result;
     }
 
-    public <R> R collect(Supplier<R> supplier, BiConsumer<R, ? super T> accumulator, BiConsumer<R, R> combiner) {
+    public <R> R collect(Supplier<R> supplier, final BiConsumer<R, ? super T> accumulator, BiConsumer<R, R> combiner) {
         Objects.requireNonNull(supplier);
         Objects.requireNonNull(accumulator);
         Objects.requireNonNull(combiner);
         Iterator<T> it = take();
-        R container = supplier.get();
-        while (it.hasNext()) {
-            accumulator.accept(container, it.next());
-        }
+        final R container = supplier.get();
+        it.forEachRemaining(new Consumer<T>() {
+            public void accept(T t) {
+                accumulator.accept(container, t);
+            }
+        });
         return container;
     }
 
@@ -439,11 +496,13 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
     public <R, A> R collect(Collector<? super T, A, R> collector) {
         Objects.requireNonNull(collector);
         Iterator<T> it = take();
-        A container = collector.supplier().get();
-        BiConsumer<A, ? super T> accumulator = collector.accumulator();
-        while (it.hasNext()) {
-            ((BiConsumer<A, T>) accumulator).accept(container, it.next());
-        }
+        final A container = collector.supplier().get();
+        final BiConsumer<A, T> accumulator = (BiConsumer<A, T>) collector.accumulator();
+        it.forEachRemaining(new Consumer<T>() {
+            public void accept(T t) {
+                accumulator.accept(container, t);
+            }
+        });
         if (collector.characteristics().contains(Collector.Characteristics.IDENTITY_FINISH)) {
             return (R) container;
         }
@@ -464,12 +523,13 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
         if (n >= 0) {
             return n;
         }
-        n = 0;
-        while (it.hasNext()) {
-            it.next();
-            n++;
-        }
-        return n;
+        final long[] counted = {0};
+        it.forEachRemaining(new Consumer<T>() {
+            public void accept(T t) {
+                counted[0]++;
+            }
+        });
+        return counted[0];
     }
 
     public boolean anyMatch(Predicate<? super T> predicate) {
@@ -574,6 +634,29 @@ final class RefPipeline<T> extends AbstractStage implements Stream<T> {
             E e = found;
             found = null;
             return e;
+        }
+
+        public final void forEachRemaining(Consumer<? super E> action) {
+            Objects.requireNonNull(action);
+            if (ready) {
+                ready = false;
+                E e = found;
+                found = null;
+                action.accept(e);
+            }
+            if (!ended) {
+                ended = true;
+                pushAll(action);
+            }
+        }
+
+        /** Hands every remaining element to action; stages that can push override it. */
+        void pushAll(Consumer<? super E> action) {
+            while (advance()) {
+                E e = found;
+                found = null;
+                action.accept(e);
+            }
         }
     }
 }

@@ -168,6 +168,19 @@ final class Streams {
                     }
                     return v;
                 }
+
+                public void forEachRemaining(java.util.function.IntConsumer action) {
+                    if (done) {
+                        return;
+                    }
+                    done = true;
+                    for (int v = next;; v++) {
+                        action.accept(v);
+                        if (v == last) {
+                            return;
+                        }
+                    }
+                }
             }, Sizer.of(this));
         }
 
@@ -221,6 +234,19 @@ final class Streams {
                         next++;
                     }
                     return v;
+                }
+
+                public void forEachRemaining(java.util.function.LongConsumer action) {
+                    if (done) {
+                        return;
+                    }
+                    done = true;
+                    for (long v = next;; v++) {
+                        action.accept(v);
+                        if (v == last) {
+                            return;
+                        }
+                    }
                 }
             }, Sizer.of(this));
         }
