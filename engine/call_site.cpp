@@ -55,6 +55,8 @@ constexpr KnownBootstrap KNOWN_BOOTSTRAPS[] = {
     {"java/lang/invoke/LambdaMetafactory", "metafactory", linkLambda},
     {"java/lang/invoke/LambdaMetafactory", "altMetafactory", linkLambda},
     {"java/lang/runtime/ObjectMethods", "bootstrap", linkObjectMethods},
+    {"java/lang/runtime/SwitchBootstraps", "typeSwitch", linkSwitch},
+    {"java/lang/runtime/SwitchBootstraps", "enumSwitch", linkSwitch},
 };
 
 // Kept for the life of the VM: a linked site is as long-lived as its class
@@ -216,6 +218,9 @@ InvokePlan planInvokeDynamic(RuntimeMethod* caller, RuntimeClass* current, Resol
     }
     case SITE_STATIC_CALL:
         return InvokePlan{site->method, site->cls, k, INVOKE_CALL};
+    case SITE_TYPE_SWITCH:
+        return InvokePlan{nullptr, nullptr, k, INVOKE_PUSH_VALUE,
+                          static_cast<Slot>(switchIndex(*site, args[0], static_cast<int32_t>(args[1])))};
     default:
         break;
     }

@@ -68,6 +68,9 @@ bool linkLambda(const SiteContext& site, CallSite* out);
 bool linkObjectMethods(const SiteContext& site, CallSite* out);
 bool linkSwitch(const SiteContext& site, CallSite* out);
 
+// The label index a linked switch site answers for `target` (see switch_bootstraps.cpp).
+int32_t switchIndex(const CallSite& site, ObjectHandle target, int32_t restart);
+
 // Constant access for the linkers (plain class files only; prepared classes
 // carry no call sites). Each answers false / empty for anything else.
 const uint8_t* constantBody(const RuntimeClass* cls, uint16_t index, uint8_t tag);
