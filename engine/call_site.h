@@ -78,6 +78,11 @@ bool stringArgument(const RuntimeClass* cls, uint16_t index, std::u16string* out
 bool methodHandleArgument(const RuntimeClass* cls, uint16_t index, uint8_t* kind, uint16_t* memberRef);
 std::string_view methodTypeArgument(const RuntimeClass* cls, uint16_t index);
 
+// ldc of a MethodHandle, MethodType or Dynamic constant: raises
+// BootstrapMethodError (naming the bootstrap of a Dynamic constant) or
+// LinkageError; returns false.
+bool raiseUnsupportedConstant(RuntimeClass* cls, uint16_t index);
+
 // The call site of InvokeDynamic constant `index` of `cls`, linked on first
 // use; nullptr with an exception pending when linking failed (it is tried
 // again on the next execution).

@@ -128,6 +128,13 @@ uint16_t ClassFileBuilder::invokeDynamic(uint16_t bootstrap, std::string_view na
     return add(std::move(e));
 }
 
+uint16_t ClassFileBuilder::dynamicConstant(uint16_t bootstrap, std::string_view name, std::string_view descriptor) {
+    std::vector<uint8_t> e{17};
+    putU16(e, bootstrap);
+    putU16(e, nameAndType(name, descriptor));
+    return add(std::move(e));
+}
+
 void ClassFileBuilder::addInterface(std::string_view name) { interfaces_.push_back(classRef(name)); }
 
 void ClassFileBuilder::field(uint16_t flags, std::string_view name, std::string_view descriptor,

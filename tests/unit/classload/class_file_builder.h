@@ -34,6 +34,7 @@ public:
     uint16_t methodHandle(uint8_t kind, uint16_t reference);
     uint16_t methodType(std::string_view descriptor);
     uint16_t invokeDynamic(uint16_t bootstrap, std::string_view name, std::string_view descriptor);
+    uint16_t dynamicConstant(uint16_t bootstrap, std::string_view name, std::string_view descriptor);
     void setMajorVersion(uint16_t major) { major_ = major; }
 
     void addInterface(std::string_view name);

@@ -156,6 +156,23 @@ TEST_F(InvokeDynamicTest, UnknownBootstrapNamesItselfAndTheCaller) {
     }
 }
 
+TEST_F(InvokeDynamicTest, LoadingADynamicConstantNamesItsBootstrap) {
+    ClassFileBuilder b("Condy");
+    uint16_t handle = b.methodHandle(REF_INVOKE_STATIC,
+                                     b.methodRef("java/lang/invoke/ConstantBootstraps", "nullConstant", "()V"));
+    uint16_t constant = b.dynamicConstant(0, "none", "Ljava/lang/Object;");
+    b.method(ACC_PUBLIC | ACC_STATIC, "m", "()Ljava/lang/Object;",
+             {OP_ldc_w, static_cast<uint8_t>(constant >> 8), static_cast<uint8_t>(constant), OP_areturn});
+    b.classAttribute("BootstrapMethods", bootstrapMethods({{handle, {}}}));
+    RuntimeClass* cls = define(b);
+    ASSERT_NE(cls, nullptr);
+    run(cls, "()Ljava/lang/Object;", {});
+    Raised raised = takePending();
+    EXPECT_EQ(raised.className, "java/lang/BootstrapMethodError");
+    EXPECT_NE(raised.message.find("java.lang.invoke.ConstantBootstraps.nullConstant"), std::string::npos)
+        << raised.message;
+}
+
 TEST_F(InvokeDynamicTest, TypeSwitchAnswersTheFirstMatchingLabelFromTheRestartIndex) {
     ASSERT_NE(define(ClassFileBuilder("Animal")), nullptr);
     ASSERT_NE(define(ClassFileBuilder("Cat", "Animal")), nullptr);
