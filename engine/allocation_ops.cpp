@@ -5,6 +5,8 @@
 #include <string>
 
 #include "classload/class_lookup.h"
+#include "classload/class_constants.h"
+#include "engine/call_site.h"
 #include "engine/constant_pool.h"
 #include "engine/exceptions.h"
 #include "engine/interpreter_internal.h"
@@ -124,6 +126,11 @@ bool loadConstant(RuntimeClass* current, uint16_t index, Slot* out) {
         *out = object;
         return object != 0;
     }
+    case TAG_METHOD_HANDLE:
+    case TAG_METHOD_TYPE:
+    case TAG_DYNAMIC:
+        *out = 0;
+        return raiseUnsupportedConstant(current, index);
     default:
         // Prepared classes and anything the class model resolves itself.
         *out = resolveConstant(current, index);

@@ -55,6 +55,8 @@ constexpr KnownBootstrap KNOWN_BOOTSTRAPS[] = {
     {"java/lang/invoke/LambdaMetafactory", "metafactory", linkLambda},
     {"java/lang/invoke/LambdaMetafactory", "altMetafactory", linkLambda},
     {"java/lang/runtime/ObjectMethods", "bootstrap", linkObjectMethods},
+    {"java/lang/runtime/SwitchBootstraps", "typeSwitch", linkSwitch},
+    {"java/lang/runtime/SwitchBootstraps", "enumSwitch", linkSwitch},
 };
 
 // Kept for the life of the VM: a linked site is as long-lived as its class
@@ -98,9 +100,10 @@ CallSite* linkNow(RuntimeClass* cls, RuntimeMethod* caller, uint16_t index) {
 bool bootstrapFailed(const SiteContext& site, std::string_view reason) {
     std::string message = "bootstrap method " + dotted(site.bootstrap.owner) + "." + std::string(site.bootstrap.name);
     if (site.bootstrap.owner.empty()) message = "bootstrap method";
-    message += " of call site " + std::string(site.name) + std::string(site.descriptor) + " in " +
-               dotted(site.cls ? site.cls->name : std::string_view{}) + "." +
-               std::string(site.caller ? methodName(site.caller) : std::string_view{}) + ": " + std::string(reason);
+    message += " of " + std::string(site.name) + std::string(site.descriptor) + " in " +
+               dotted(site.cls ? site.cls->name : std::string_view{});
+    if (site.caller) message += "." + std::string(methodName(site.caller));
+    message += ": " + std::string(reason);
     throwException("java/lang/BootstrapMethodError", message);
     return false;
 }
@@ -174,6 +177,25 @@ bool linkStringConcat(const SiteContext& site, CallSite* out) {
     return true;
 }
 
+bool raiseUnsupportedConstant(RuntimeClass* cls, uint16_t index) {
+    SiteContext site;
+    site.cls = cls;
+    uint8_t tag = constantTagOf(cls, index);
+    if (tag != TAG_DYNAMIC) {
+        // The VM has no method handle objects to give a program.
+        throwException("java/lang/LinkageError", tag == TAG_METHOD_HANDLE
+                                                      ? "ldc of a MethodHandle constant is not supported by this VM"
+                                                      : "ldc of a MethodType constant is not supported by this VM");
+        return false;
+    }
+    const uint8_t* body = constantBody(cls, index, TAG_DYNAMIC);
+    site.name = memberName(readU16(body + 2), cls);
+    site.descriptor = memberDescriptor(readU16(body + 2), cls);
+    if (!readBootstrap(cls, readU16(body), &site.bootstrap))
+        return bootstrapFailed(site, "its BootstrapMethods entry cannot be read");
+    return bootstrapFailed(site, "dynamic constants are not supported by this VM");
+}
+
 CallSite* linkedCallSite(RuntimeClass* cls, RuntimeMethod* caller, ResolvedEntry* cache, uint16_t index) {
     if (cache && index < cls->constantCount && cache[index].kind == RESOLVED_CALL_SITE)
         return static_cast<CallSite*>(cache[index].target);
@@ -216,6 +238,9 @@ InvokePlan planInvokeDynamic(RuntimeMethod* caller, RuntimeClass* current, Resol
     }
     case SITE_STATIC_CALL:
         return InvokePlan{site->method, site->cls, k, INVOKE_CALL};
+    case SITE_TYPE_SWITCH:
+        return InvokePlan{nullptr, nullptr, k, INVOKE_PUSH_VALUE,
+                          static_cast<Slot>(switchIndex(*site, args[0], static_cast<int32_t>(args[1])))};
     default:
         break;
     }

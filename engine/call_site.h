@@ -68,12 +68,20 @@ bool linkLambda(const SiteContext& site, CallSite* out);
 bool linkObjectMethods(const SiteContext& site, CallSite* out);
 bool linkSwitch(const SiteContext& site, CallSite* out);
 
+// The label index a linked switch site answers for `target` (see switch_bootstraps.cpp).
+int32_t switchIndex(const CallSite& site, ObjectHandle target, int32_t restart);
+
 // Constant access for the linkers (plain class files only; prepared classes
 // carry no call sites). Each answers false / empty for anything else.
 const uint8_t* constantBody(const RuntimeClass* cls, uint16_t index, uint8_t tag);
 bool stringArgument(const RuntimeClass* cls, uint16_t index, std::u16string* out);
 bool methodHandleArgument(const RuntimeClass* cls, uint16_t index, uint8_t* kind, uint16_t* memberRef);
 std::string_view methodTypeArgument(const RuntimeClass* cls, uint16_t index);
+
+// ldc of a MethodHandle, MethodType or Dynamic constant: raises
+// BootstrapMethodError (naming the bootstrap of a Dynamic constant) or
+// LinkageError; returns false.
+bool raiseUnsupportedConstant(RuntimeClass* cls, uint16_t index);
 
 // The call site of InvokeDynamic constant `index` of `cls`, linked on first
 // use; nullptr with an exception pending when linking failed (it is tried

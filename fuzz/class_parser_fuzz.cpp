@@ -31,6 +31,7 @@ const char* const ERROR_CLASSES[] = {
     "java/lang/ClassFormatError",     "java/lang/LinkageError",
     "java/lang/SecurityException",    "java/lang/ClassNotFoundException",
     "java/lang/NoClassDefFoundError", "java/lang/ClassCircularityError",
+    "java/lang/UnsupportedClassVersionError",
 };
 
 struct World {
@@ -68,6 +69,9 @@ struct World {
         throwable.field(0x0002, "message", "Ljava/lang/String;");
         define(throwable);
         for (const char* name : ERROR_CLASSES) define(ClassFileBuilder(name, "java/lang/Throwable"));
+        // Records extend it: with it here, inputs grown from the record seed
+        // reach the Record attribute.
+        define(ClassFileBuilder("java/lang/Record", "java/lang/Object", 0x0421));
     }
 
     // Takes every class out of the tables and releases all memory, so that the

@@ -101,6 +101,40 @@ uint16_t ClassFileBuilder::fieldRef(std::string_view owner, std::string_view nam
     return add(std::move(e));
 }
 
+uint16_t ClassFileBuilder::interfaceMethodRef(std::string_view owner, std::string_view name,
+                                              std::string_view descriptor) {
+    std::vector<uint8_t> e{11};
+    putU16(e, classRef(owner));
+    putU16(e, nameAndType(name, descriptor));
+    return add(std::move(e));
+}
+
+uint16_t ClassFileBuilder::methodHandle(uint8_t kind, uint16_t reference) {
+    std::vector<uint8_t> e{15, kind};
+    putU16(e, reference);
+    return add(std::move(e));
+}
+
+uint16_t ClassFileBuilder::methodType(std::string_view descriptor) {
+    std::vector<uint8_t> e{16};
+    putU16(e, utf8(descriptor));
+    return add(std::move(e));
+}
+
+uint16_t ClassFileBuilder::invokeDynamic(uint16_t bootstrap, std::string_view name, std::string_view descriptor) {
+    std::vector<uint8_t> e{18};
+    putU16(e, bootstrap);
+    putU16(e, nameAndType(name, descriptor));
+    return add(std::move(e));
+}
+
+uint16_t ClassFileBuilder::dynamicConstant(uint16_t bootstrap, std::string_view name, std::string_view descriptor) {
+    std::vector<uint8_t> e{17};
+    putU16(e, bootstrap);
+    putU16(e, nameAndType(name, descriptor));
+    return add(std::move(e));
+}
+
 void ClassFileBuilder::addInterface(std::string_view name) { interfaces_.push_back(classRef(name)); }
 
 void ClassFileBuilder::field(uint16_t flags, std::string_view name, std::string_view descriptor,
@@ -170,7 +204,7 @@ std::vector<uint8_t> ClassFileBuilder::build() const {
     std::vector<uint8_t> out;
     putU32(out, 0xCAFEBABE);
     putU16(out, 0);    // minor
-    putU16(out, 52);   // major
+    putU16(out, major_);
     putU16(out, poolCount_);
     out.insert(out.end(), pool_.begin(), pool_.end());
     putU16(out, accessFlags_);

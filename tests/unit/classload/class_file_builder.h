@@ -26,6 +26,16 @@ public:
     uint16_t nameAndType(std::string_view name, std::string_view descriptor);
     uint16_t methodRef(std::string_view owner, std::string_view name, std::string_view descriptor);
     uint16_t fieldRef(std::string_view owner, std::string_view name, std::string_view descriptor);
+    uint16_t interfaceMethodRef(std::string_view owner, std::string_view name, std::string_view descriptor);
+    // The constants of invokedynamic: a MethodHandle of reference kind `kind`
+    // to constant `reference`, a MethodType, and an InvokeDynamic naming
+    // bootstrap method `bootstrap` (an index into the BootstrapMethods
+    // attribute the test adds with classAttribute).
+    uint16_t methodHandle(uint8_t kind, uint16_t reference);
+    uint16_t methodType(std::string_view descriptor);
+    uint16_t invokeDynamic(uint16_t bootstrap, std::string_view name, std::string_view descriptor);
+    uint16_t dynamicConstant(uint16_t bootstrap, std::string_view name, std::string_view descriptor);
+    void setMajorVersion(uint16_t major) { major_ = major; }
 
     void addInterface(std::string_view name);
     // A field; `constantIndex` non-zero adds a ConstantValue attribute.
@@ -47,6 +57,7 @@ private:
 
     std::string name_;
     uint16_t accessFlags_;
+    uint16_t major_ = 52;
     uint16_t thisIndex_ = 0, superIndex_ = 0;
     std::vector<uint8_t> pool_;
     uint16_t poolCount_ = 1;

@@ -111,7 +111,8 @@ TEST_F(InterpreterTest, CodeCheckRefusesWhatTheLoopCouldNotSurvive) {
         {"operand stack below zero", {OP_pop, OP_return_}, false},
         {"growing stack in a loop", {OP_iconst_0, OP_goto_, 0xFF, 0xFF}, false},
         {"falling off the end", {OP_nop}, false},
-        {"undefined opcode", {0xBA, OP_return_}, false},
+        {"undefined opcode", {0xCB, OP_return_}, false},
+        {"invokedynamic cut short", {OP_invokedynamic, 0, 1, OP_return_}, false},
         {"truncated operand", {OP_sipush, 1}, false},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,12 @@
+package java.lang.invoke;
+
+/** A lambda or method reference could not be linked. */
+public class LambdaConversionException extends Exception {
+    public LambdaConversionException() {
+        super();
+    }
+
+    public LambdaConversionException(String message) {
+        super(message);
+    }
+}
