@@ -73,6 +73,7 @@
     /* java/lang/ClassLoader */ \
     N("java/lang/ClassLoader", "nativeCreate", "()V", classLoaderNativeCreate) \
     N("java/lang/ClassLoader", "defineClass", "(Ljava/lang/String;[BII)Ljava/lang/Class;", classLoaderDefineClass) \
+    N("java/lang/ClassLoader", "findDefined", "(Ljava/lang/String;)Ljava/lang/Class;", classLoaderFindDefined) \
     N("java/lang/reflect/Proxy", "createClass", "(Ljava/lang/ClassLoader;Ljava/lang/String;[BII)Ljava/lang/Class;", proxyCreateClass) \
     /* java/lang/SecurityManager */ \
     N("java/lang/SecurityManager", "getClassContext", "()[Ljava/lang/Class;", securityManagerGetClassContext) \

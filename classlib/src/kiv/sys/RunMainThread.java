@@ -40,7 +40,7 @@ public final class RunMainThread extends Thread {
     private int runMain() {
         Class<?> mainClass;
         try {
-            mainClass = Class.forName(className);
+            mainClass = Class.forName(className.replace('/', '.'));
         } catch (Throwable t) {
             System.err.println("Error: Could not find or load main class " + className);
             System.err.println("Caused by: " + t);
