@@ -109,6 +109,7 @@
     N("kiv/sys/Vm", "doCallBack", "(Lkiv/sys/CallBack;Ljava/lang/Object;)V", vmDoCallBack) \
     N("kiv/sys/Vm", "threadHandlerOp", "(II)I", stubZeroNative) \
     N("kiv/sys/Vm", "signalOperation", "(II)I", vmSignalOperation) \
+    N("kiv/sys/Vm", "getSetVMValue", "(IIZ)I", vmGetSetVMValue) \
     /* kiv/sys/Convert: bit conversions */ \
     N("kiv/sys/Convert", "toIntBitwise", "(FZ)I", convertToIntBitwise) \
     N("kiv/sys/Convert", "toFloatBitwise", "(I)F", convertToFloatBitwise) \
