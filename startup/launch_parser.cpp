@@ -4,7 +4,6 @@
 #include "startup/launch_parser.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/paths.h"
 #include "startup/class_file_name.h"
@@ -65,9 +64,11 @@ void imageArgument(ParseSession& s, const std::vector<std::string>& args, size_t
     std::string base = stem(platform::baseNameOf(arg));
     s.openedImageBases.push_back(base);
     if (level.mainClass) return;
-    // An image may carry the command line that runs it, in "<name>.run".
-    if (std::optional<std::string> runLine = s.env.findImageEntry(base + ".run"))
-        parseNestedLine(s, *runLine, level, i + 1 == args.size());
+    // An image may carry the command line that runs it, in "<name>.run" or,
+    // so that renaming the file does not break it, in the default entry.
+    std::optional<std::string> runLine = s.env.findImageEntry(base + ".run");
+    if (!runLine) runLine = s.env.findImageEntry(DEFAULT_RUN_ENTRY);
+    if (runLine) parseNestedLine(s, *runLine, level, i + 1 == args.size());
 }
 
 // A ".class" argument names the program to run; one that cannot be run is
@@ -77,7 +78,10 @@ void classFileArgument(ParseSession& s, const std::string& arg, ParseLevel& leve
     if (!bytes) return s.fail("Error: cannot read class file " + arg);
     std::optional<std::string> name = classNameOfClassFile(bytes->data(), bytes->size());
     if (!name) return s.fail("Error: " + arg + " is not a valid class file");
-    std::optional<std::string> root = classRootOf(arg, *name);
+    // The file must be named after its class and sit in its package's folders.
+    std::string simpleName = name->substr(name->rfind('/') == std::string::npos ? 0 : name->rfind('/') + 1);
+    std::optional<std::string> root =
+        platform::baseNameOf(arg) == simpleName + ".class" ? classRootOf(arg, *name) : std::nullopt;
     if (!root) {
         std::string dotted = *name;
         std::replace(dotted.begin(), dotted.end(), '/', '.');

@@ -11,6 +11,11 @@
 
 namespace kiv {
 
+// The run entry of an image that has none named after its own file
+// ("<name>.run"); `kivpack create --main` writes it, so that the image runs
+// whatever its file is called.
+inline constexpr const char* DEFAULT_RUN_ENTRY = "default.run";
+
 struct LaunchOutcome {
     // Nothing more to do: a command was sent to a running server, the usage
     // or version was printed, or the command line was refused.

@@ -29,7 +29,8 @@ void showStartupError(int code) {
     if (HostCore* host = vmHost()) host->applicationStarted();
     platform::showMessageBox(STARTUP_ERROR_CAPTION, startupErrorText(code));
     fatalShown = true;
-    requestExit(0);
+    // A launch that could not start is a failure to whoever started it.
+    requestExit(1);
 }
 
 bool fatalErrorShown() { return fatalShown; }

@@ -11,7 +11,7 @@ inline constexpr const char* STARTUP_ERROR_CAPTION = "Program Error";
 std::string startupErrorText(int code);
 
 // Shows the box, remembers that a fatal error was shown and requests the
-// exit with status 0.
+// exit with status 1.
 void showStartupError(int code);
 
 bool fatalErrorShown();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # kiv without its class library: the start-up error names the missing library
-# and the program still exits with status 0. A default command line appended
+# and the program exits with status 1. A default command line appended
 # to the program is merged with the arguments (seen through the order in
 # which the images it names are reported missing).
 #   startup_no_class_library.sh BUILD_DIR
@@ -22,7 +22,7 @@ run() {
 # A class to run, so that the launch gets as far as looking for the library
 # (with no arguments at all kiv only prints its usage).
 run "$build/kiv-bare" Main
-[ "$status" = 0 ] || fail "kiv-bare exited with $status, expected 0"
+[ "$status" = 1 ] || fail "kiv-bare exited with $status, expected 1"
 case "$out" in
   *"Program Error"*) ;;
   *) fail "no 'Program Error' caption in: $out" ;;
@@ -39,7 +39,7 @@ if "$build/tools/kivpack" append "$build/kiv-bare" ./kiv-with-line TEXT/COMMANDL
   run ./kiv-with-line third.kiv
   expected=$'File Not Found: first.kiv\nFile Not Found: third.kiv'
   [[ "$out" == *"$expected"* ]] || fail "default line not placed first: $out"
-  [ "$status" = 0 ] || fail "kiv-with-line exited with $status"
+  [ "$status" = 1 ] || fail "kiv-with-line exited with $status"
 
   # "-+ ... --" puts the leading arguments before the default line.
   run ./kiv-with-line -+ second.kiv -- fourth.kiv

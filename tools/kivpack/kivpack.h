@@ -3,8 +3,11 @@
 // command word and returns the process exit status (0, or 1 after printing one
 // line "kivpack: ..." on standard error).
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "classpath/image_writer.h"
 
 namespace kiv::kivpack {
 
@@ -14,6 +17,17 @@ int createCommand(const Arguments& args);
 int listCommand(const Arguments& args);
 int extractCommand(const Arguments& args);
 int appendCommand(const Arguments& args);
+int exeCommand(const Arguments& args);
+
+// What "create" and "exe" pack: the entries, and the class that runs them.
+struct PackedImage {
+    std::vector<ImageWriterEntry> entries;
+    std::optional<std::string> mainClass;   // --main
+};
+
+// Reads "[--main CLASS] [-C DIR] PATH..." from args[from] on; on failure
+// `error` says why (without the "kivpack:" prefix).
+bool collectImageEntries(const Arguments& args, size_t from, PackedImage* packed, std::string* error);
 
 // Prints "kivpack: <message>" and returns 1.
 int fail(const std::string& message);

@@ -7,7 +7,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kivpack create OUT.kiv [-C DIR] PATH...\n"
+    "usage: kivpack create OUT.kiv [--main CLASS] [-C DIR] PATH...\n"
+    "       kivpack exe OUT-PROGRAM --main CLASS [--kiv KIV] [-C DIR] PATH...\n"
     "       kivpack list IMAGE\n"
     "       kivpack extract IMAGE [ENTRY...] [-C DIR]\n"
     "       kivpack append IN-EXE OUT-EXE TYPE/NAME=FILE...\n";
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     if (command == "list") return listCommand(args);
     if (command == "extract") return extractCommand(args);
     if (command == "append") return appendCommand(args);
+    if (command == "exe") return exeCommand(args);
     if (command == "-h" || command == "--help" || command == "help") {
         std::fputs(kUsage, stdout);
         return 0;
