@@ -57,6 +57,16 @@ RuntimeClass* searchClassTables(std::string_view name) {
     return searchBucket(loaderTable[b], name);
 }
 
+RuntimeClass* searchSystemTable(std::string_view name) {
+    return searchBucket(systemTable[classNameBucket(name)], name);
+}
+
+RuntimeClass* searchDefinedBy(std::string_view name, ObjectHandle loader) {
+    for (RuntimeClass* c = loaderTable[classNameBucket(name)]; c; c = c->nextInBucket)
+        if (c->loader == loader && c->name == name) return c;
+    return nullptr;
+}
+
 void forEachLoadedClass(const std::function<void(RuntimeClass*)>& visit) {
     for (RuntimeClass** table : {systemTable, loaderTable}) {
         for (uint32_t b = 0; b < CLASS_TABLE_BUCKETS; ++b) {

@@ -23,6 +23,10 @@ void addToClassTable(RuntimeClass* cls);
 bool removeFromClassTable(RuntimeClass* cls);
 // The class of that name in the system table, then the loader table; no loading.
 RuntimeClass* searchClassTables(std::string_view name);
+// The class of that name the VM loaded itself (the system table), or nullptr.
+RuntimeClass* searchSystemTable(std::string_view name);
+// The class of that name that `loader` defined, or nullptr; no loading.
+RuntimeClass* searchDefinedBy(std::string_view name, ObjectHandle loader);
 
 // Every class in the tables (system table first). The visitor must not change the tables.
 void forEachLoadedClass(const std::function<void(RuntimeClass*)>& visit);

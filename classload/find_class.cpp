@@ -43,8 +43,21 @@ int64_t poolClassId(std::string_view name) {
     return -1;
 }
 
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
 RuntimeClass* searchOnce(std::string_view name, ObjectHandle loader) {
-    if (RuntimeClass* cls = searchClassTables(name)) return initialisedOrNull(cls);
+    // The references of a class a Java class loader defined resolve through
+    // that loader, as in Java: the classes it defined itself, else whatever
+    // its loadClass answers (usually the class path, by delegation). The
+    // library's own classes ("java/", "kiv/") are never a loader's to give.
+    if (loader && !startsWith(name, "java/") && !startsWith(name, "kiv/")) {
+        if (RuntimeClass* own = searchDefinedBy(name, loader)) return initialisedOrNull(own);
+        return PendingException ? nullptr : callLoaderLoadClass(loader, name);
+    }
+    // The class path's own class comes first, even when a loader defined a
+    // class of the same name; only a name the class path lacks falls back to
+    // a loader-defined class (natives that look classes up by name alone).
+    if (RuntimeClass* cls = searchSystemTable(name)) return initialisedOrNull(cls);
     if (installedClassPool()) {
         int64_t id = poolClassId(name);
         if (id >= 0) return initialisedOrNull(classById(static_cast<uint32_t>(id)));
@@ -54,11 +67,9 @@ RuntimeClass* searchOnce(std::string_view name, ObjectHandle loader) {
         // Bytes from the class sources stay valid for the run, so they are used in place.
         return parseClass(name, 0, found.data, found.length, false, found.utfPool);
     }
-    if (loader && !PendingException) return callLoaderLoadClass(loader, name);
+    if (RuntimeClass* cls = searchClassTables(name)) return initialisedOrNull(cls);
     return nullptr;
 }
-
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 RuntimeClass* lookUp(std::string_view name, ObjectHandle loader) {
     if (name.empty()) return nullptr;

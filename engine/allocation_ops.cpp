@@ -162,7 +162,10 @@ uint8_t* arrayElementsChecked(ObjectHandle array, int32_t index, uint32_t elemen
         return nullptr;
     }
     if (index < 0 || static_cast<uint32_t>(index) >= words[2]) {
-        throwException("java/lang/ArrayIndexOutOfBoundsException");
+        // Worded as Java (11 and later) words it.
+        std::string message = "Index " + std::to_string(index) + " out of bounds for length " +
+                              std::to_string(static_cast<int32_t>(words[2]));
+        throwException("java/lang/ArrayIndexOutOfBoundsException", message);
         return nullptr;
     }
     return storage + ARRAY_HEADER_BYTES;

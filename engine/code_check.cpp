@@ -84,7 +84,12 @@ struct Checker {
             if (pc + 1 >= length) return 0;
             n = code[pc + 1] == OP_iinc ? 6 : 4;
             break;
-        case OP_bipush: case OP_ldc: case OP_newarray: case OP_ret: case OP_unboxret:
+        case OP_unboxret:
+            // Its operand byte is the return instruction that runs next: the
+            // interpreter steps over unboxret alone, and so does the check.
+            n = 1;
+            break;
+        case OP_bipush: case OP_ldc: case OP_newarray: case OP_ret:
         case OP_iload: case OP_lload: case OP_fload: case OP_dload: case OP_aload:
         case OP_istore: case OP_lstore: case OP_fstore: case OP_dstore: case OP_astore:
             n = 2;

@@ -10,6 +10,7 @@
 #include "engine/interface_cache.h"
 #include "engine/interpreter_internal.h"
 #include "engine/interpreter_state.h"
+#include "engine/member_text.h"
 #include "engine/native_binding.h"
 #include "engine/opcodes.h"
 #include "engine/resolve.h"
@@ -73,9 +74,10 @@ InvokePlan planArrayInvoke(RuntimeClass* current, uint16_t index, const Slot* sp
 
 // A call of a method found by name: the abstract and no-code checks of
 // selection, then the plan.
-InvokePlan plannedCall(MethodRef ref, int k, bool byName, std::string_view name) {
+InvokePlan plannedCall(MethodRef ref, int k, bool byName, std::string_view name, const std::string& missing = {}) {
     if (!ref.method) {
-        raiseNamed("java/lang/NoSuchMethodError", byName, name);
+        if (!missing.empty()) throwException("java/lang/NoSuchMethodError", missing);
+        else raiseNamed("java/lang/NoSuchMethodError", byName, name);
         return failed();
     }
     if (ref.method->flags & ACC_ABSTRACT) {
@@ -145,7 +147,8 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
                     if (n >= 0) C = rc;
                     // A default method of an interface is in no method table:
                     // the receiver's class finds it (or its override) by name.
-                    else return plannedCall(lookupMethod(rc, name, descriptor, true), slots + 1, true, name);
+                    else return plannedCall(lookupMethod(rc, name, descriptor, true), slots + 1, true, name,
+                                            methodText(C->name, name, descriptor));
                 }
             } else if (opcode == OP_invokespecial || opcode == OP_invokestatic) {
                 // super.m() of a default method, or a static method of an interface.
@@ -161,7 +164,7 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
                 }
             }
             if (n < 0) {
-                throwException("java/lang/NoSuchMethodError", name);
+                throwException("java/lang/NoSuchMethodError", methodText(C->name, name, descriptor));
                 return failed();
             }
         }
@@ -258,7 +261,12 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
     }
     }
     if (!target) {
-        if (!PendingException) raiseNamed("java/lang/NoSuchMethodError", byName, name);
+        if (!PendingException) {
+            uint16_t classIndex = memberClassIndex(current, index);
+            std::string_view owner = classIndex ? constantName(classIndex, current) : std::string_view();
+            throwException("java/lang/NoSuchMethodError", methodText(owner, memberName(index, current),
+                                                                     memberDescriptor(index, current)));
+        }
         return failed();
     }
     if (target->flags & ACC_ABSTRACT) {

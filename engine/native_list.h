@@ -78,6 +78,7 @@
     /* java/lang/ClassLoader */ \
     N("java/lang/ClassLoader", "nativeCreate", "()V", classLoaderNativeCreate) \
     N("java/lang/ClassLoader", "defineClass", "(Ljava/lang/String;[BII)Ljava/lang/Class;", classLoaderDefineClass) \
+    N("java/lang/ClassLoader", "findDefined", "(Ljava/lang/String;)Ljava/lang/Class;", classLoaderFindDefined) \
     N("java/lang/reflect/Proxy", "createClass", "(Ljava/lang/ClassLoader;Ljava/lang/String;[BII)Ljava/lang/Class;", proxyCreateClass) \
     /* java/lang/SecurityManager */ \
     N("java/lang/SecurityManager", "getClassContext", "()[Ljava/lang/Class;", securityManagerGetClassContext) \
@@ -112,6 +113,8 @@
     N("kiv/sys/Vm", "checkSystemThread", "(Ljava/lang/Thread;)Z", vmCheckSystemThread) \
     N("kiv/sys/Vm", "doCallBack", "(Lkiv/sys/CallBack;Ljava/lang/Object;)V", vmDoCallBack) \
     N("kiv/sys/Vm", "threadHandlerOp", "(II)I", stubZeroNative) \
+    N("kiv/sys/Vm", "signalOperation", "(II)I", vmSignalOperation) \
+    N("kiv/sys/Vm", "getSetVMValue", "(IIZ)I", vmGetSetVMValue) \
     /* kiv/sys/Convert: bit conversions */ \
     N("kiv/sys/Convert", "toIntBitwise", "(FZ)I", convertToIntBitwise) \
     N("kiv/sys/Convert", "toFloatBitwise", "(I)F", convertToFloatBitwise) \

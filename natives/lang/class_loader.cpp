@@ -4,6 +4,7 @@
 #include <string>
 
 #include "classload/class_lookup.h"
+#include "classload/class_tables.h"
 #include "engine/exceptions.h"
 #include "engine/native_list.h"
 #include "engine/native_support.h"
@@ -66,6 +67,17 @@ Slot defineFor(ObjectHandle loader, ObjectHandle name, ObjectHandle data, int32_
 }
 
 }  // namespace
+
+// findDefined(name): the class of that (dotted) name this loader defined, or null.
+Slot classLoaderFindDefined(Slot* args) {
+    ObjectHandle loader = argObject(args, 0), name = argObject(args, 1);
+    if (!name) return 0;
+    std::string className = stringToUtf8(name);
+    for (char& c : className)
+        if (c == '.') c = '/';
+    RuntimeClass* cls = searchDefinedBy(className, loader);
+    return cls && cls->linked ? classObjectOf(cls) : 0;
+}
 
 // defineClass(name, data, offset, length) on this loader.
 Slot classLoaderDefineClass(Slot* args) {

@@ -59,6 +59,12 @@ std::string slashed(std::string text) {
 
 RuntimeClass* classOfThis(Slot* args) { return classOfClassObject(argObject(args, 0)); }
 
+bool isArrayClassObject(ObjectHandle classObject) {
+    ObjectHandle typeName = storageOf(classObject) ? classSlot(classObject, CLASS_SLOT_TYPE_NAME) : 0;
+    const uint16_t* chars = typeName ? stringChars(typeName) : nullptr;
+    return chars && stringLength(typeName) > 1 && chars[0] == '[';
+}
+
 }  // namespace
 
 Slot classForName(Slot* args) {
@@ -67,7 +73,14 @@ Slot classForName(Slot* args) {
         throwException("java/lang/NullPointerException");
         return 0;
     }
-    return forName(slashed(stringToUtf8(name)), name);
+    // Java names classes with dots only: an internal name with slashes
+    // ("java/lang/Object", "[Ljava/lang/Object;") names no class.
+    std::string text = stringToUtf8(name);
+    if (text.find('/') != std::string::npos) {
+        throwExceptionString("java/lang/ClassNotFoundException", name);
+        return 0;
+    }
+    return forName(slashed(std::move(text)), name);
 }
 
 Slot classForNameRange(Slot* args) {
@@ -130,9 +143,16 @@ Slot classGetName(Slot* args) {
     return result;
 }
 
+// As Java answers: an interface has no superclass (its class file names
+// java/lang/Object), an array type's superclass is java/lang/Object.
 Slot classGetSuperclass(Slot* args) {
     RuntimeClass* cls = classOfThis(args);
-    return cls && cls->superclass() ? classObjectOf(cls->superclass()) : 0;
+    if (!cls) {
+        RuntimeClass* object = isArrayClassObject(argObject(args, 0)) ? findClass("java/lang/Object") : nullptr;
+        return object ? classObjectOf(object) : 0;
+    }
+    if (cls->isInterface()) return 0;
+    return cls->superclass() ? classObjectOf(cls->superclass()) : 0;
 }
 
 Slot classIsInterface(Slot* args) {
@@ -146,9 +166,31 @@ Slot classNativeIsAssignableFrom(Slot* args) {
     return self && other && isAssignable(other, self) ? 1 : 0;
 }
 
+namespace {
+
+// Array types implement Cloneable and Serializable; primitive types nothing.
+ObjectHandle nonClassInterfaces(ObjectHandle self) {
+    RuntimeClass* classClass = findClass("java/lang/Class");
+    if (!classClass) return 0;
+    bool array = isArrayClassObject(self);
+    ObjectHandle result = newObjectArray(classClass, array ? 2 : 0);
+    if (!result || !array) return result;
+    RootScope keep(result);
+    const char* names[2] = {"java/lang/Cloneable", "java/io/Serializable"};
+    for (int i = 0; i < 2; ++i) {
+        RuntimeClass* itf = findClass(names[i]);
+        ObjectHandle object = itf ? classObjectOf(itf) : 0;
+        if (!object) return 0;
+        reinterpret_cast<Slot*>(arrayElements(result))[i] = object;
+    }
+    return result;
+}
+
+}  // namespace
+
 Slot classGetInterfaces(Slot* args) {
     RuntimeClass* cls = classOfThis(args);
-    if (!cls) return 0;
+    if (!cls) return nonClassInterfaces(argObject(args, 0));
     RuntimeClass* classClass = findClass("java/lang/Class");
     ObjectHandle array = newObjectArray(classClass, cls->interfaceCount);
     if (!array) return 0;

@@ -1,6 +1,6 @@
 // Loads and stores of every array element type with indexes just outside the
 // array (-1, length, Integer.MIN_VALUE) raise ArrayIndexOutOfBoundsException
-// without a message, and on a null array NullPointerException; indexes just
+// with Java's message, and on a null array NullPointerException; indexes just
 // inside work. Multi-dimensional arrays of several element types start at
 // their defaults and may be partly allocated.
 public class ArrayBounds {

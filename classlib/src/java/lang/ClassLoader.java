@@ -34,8 +34,17 @@ public abstract class ClassLoader {
     /** Defines a class from data[offset .. offset+length-1]; null when the bytes do not parse. */
     protected final native Class<?> defineClass(String name, byte[] data, int offset, int length);
 
+    /** Defines the class the bytes hold, whatever its name. */
+    @Deprecated
     protected final Class<?> defineClass(byte[] data, int offset, int length) {
         return defineClass(null, data, offset, length);
+    }
+
+    /** The class of that name this loader defined, or null. */
+    private native Class<?> findDefined(String name);
+
+    protected final Class<?> findLoadedClass(String name) {
+        return name == null ? null : findDefined(name);
     }
 
     public static ClassLoader getSystemClassLoader() {
@@ -53,9 +62,19 @@ public abstract class ClassLoader {
         return loadClass(name, false);
     }
 
-    /** Class path first, then findClass. */
+    /**
+     * Java's delegation: a class this loader defined already, else the
+     * parent's answer (the class path for the system loader), else findClass.
+     */
     protected Class<?> loadClass(String name, boolean resolve) throws ClassNotFoundException {
+        Class<?> c = findLoadedClass(name);
+        if (c != null) {
+            return c;
+        }
         try {
+            if (parent != null && parent != systemLoader) {
+                return parent.loadClass(name, false);
+            }
             return Class.forName(name);
         } catch (ClassNotFoundException e) {
             return findClass(name);

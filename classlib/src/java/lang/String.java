@@ -135,7 +135,10 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public int codePointAt(int index) {
-        char c = charAt(index);
+        if (index < 0 || index >= chars.length) {
+            throw new StringIndexOutOfBoundsException("index " + index + ", length " + chars.length);
+        }
+        char c = chars[index];
         if (Character.isHighSurrogate(c) && index + 1 < chars.length && Character.isLowSurrogate(chars[index + 1])) {
             return Character.toCodePoint(c, chars[index + 1]);
         }

@@ -14,9 +14,15 @@ import kiv.sys.ConsoleOutput;
  */
 public final class System {
 
-    public static final PrintStream out = new PrintStream(new BufferedOutputStream(new ConsoleOutput(false), 8192), true);
-    public static final PrintStream err = new PrintStream(new BufferedOutputStream(new ConsoleOutput(true), 1024), true);
-    public static final InputStream in = new ConsoleInput();
+    // Not final, so that setOut, setErr and setIn can replace them (the
+    // library is compiled against itself, so nothing inlines them).
+    private static final PrintStream consoleOut =
+            new PrintStream(new BufferedOutputStream(new ConsoleOutput(false), 8192), true);
+    private static final PrintStream consoleErr =
+            new PrintStream(new BufferedOutputStream(new ConsoleOutput(true), 1024), true);
+    public static PrintStream out = consoleOut;
+    public static PrintStream err = consoleErr;
+    public static InputStream in = new ConsoleInput();
 
     private static Properties props;
 
@@ -53,6 +59,18 @@ public final class System {
     /** Nanoseconds of the monotonic clock; only differences mean anything. */
     public static native long nanoTime();
 
+    public static void setOut(PrintStream stream) {
+        out = stream;
+    }
+
+    public static void setErr(PrintStream stream) {
+        err = stream;
+    }
+
+    public static void setIn(InputStream stream) {
+        in = stream;
+    }
+
     public static void exit(int status) {
         Runtime.getRuntime().exit(status);
     }
@@ -78,8 +96,14 @@ public final class System {
 
     /** Flushes both standard output streams; called before the process ends. */
     static void flushStandardStreams() {
-        out.flush();
-        err.flush();
+        if (out != null) {
+            out.flush();
+        }
+        if (err != null) {
+            err.flush();
+        }
+        consoleOut.flush();
+        consoleErr.flush();
     }
 
     public static Properties getProperties() {

@@ -16,6 +16,17 @@ public class Thread implements Runnable {
     private boolean started;
     private Runnable target;
     private ThreadGroup group;
+    private UncaughtExceptionHandler uncaughtHandler;
+    // This thread's values of ThreadLocals and InheritableThreadLocals.
+    java.util.HashMap<ThreadLocal<?>, Object> threadLocals;
+    java.util.HashMap<ThreadLocal<?>, Object> inheritableThreadLocals;
+
+    private static UncaughtExceptionHandler defaultUncaughtHandler;
+
+    /** Handles an exception that ends a thread. */
+    public interface UncaughtExceptionHandler {
+        void uncaughtException(Thread t, Throwable e);
+    }
 
     /** The system thread; set by the VM at boot. */
     static Thread system;
@@ -64,6 +75,9 @@ public class Thread implements Runnable {
         this.group = group != null ? group : (parent != null && parent.group != null ? parent.group : defaultGroup());
         this.priority = NORM_PRIORITY;
         this.daemon = parent != null && parent != system && parent.daemon;
+        if (parent != null && parent.inheritableThreadLocals != null) {
+            inheritableThreadLocals = InheritableThreadLocal.inherit(parent.inheritableThreadLocals);
+        }
     }
 
     public Thread(ThreadGroup group, Runnable target, String name, long stackSize) {
@@ -222,9 +236,67 @@ public class Thread implements Runnable {
         new Exception("Stack trace").printStackTrace();
     }
 
-    /** Called by the VM (on the system thread) when a thread ends with an exception. */
+    /**
+     * Called by the VM (on the system thread) when a thread ends with an
+     * exception: the thread's handler, else its group (which asks the
+     * default handler, else prints the trace).
+     */
     static void uncaughtException(Thread thread, Throwable exception) {
-        ThreadGroup.printException(thread, exception);
+        if (thread == null) {
+            ThreadGroup.printException(null, exception);
+            return;
+        }
+        try {
+            thread.getUncaughtExceptionHandler().uncaughtException(thread, exception);
+        } catch (Throwable ignored) {
+            // Java ignores what a handler throws.
+        }
+    }
+
+    public UncaughtExceptionHandler getUncaughtExceptionHandler() {
+        if (uncaughtHandler != null) {
+            return uncaughtHandler;
+        }
+        return group != null ? group : defaultGroup();
+    }
+
+    public void setUncaughtExceptionHandler(UncaughtExceptionHandler handler) {
+        uncaughtHandler = handler;
+    }
+
+    public static UncaughtExceptionHandler getDefaultUncaughtExceptionHandler() {
+        return defaultUncaughtHandler;
+    }
+
+    public static void setDefaultUncaughtExceptionHandler(UncaughtExceptionHandler handler) {
+        defaultUncaughtHandler = handler;
+    }
+
+    /**
+     * The frames of this thread, innermost first. Only the running thread's
+     * stack can be read: another thread answers an empty trace.
+     */
+    public StackTraceElement[] getStackTrace() {
+        if (this != current) {
+            return new StackTraceElement[0];
+        }
+        return new Throwable().getStackTrace();
+    }
+
+    /** Every live thread started by the program, and the running one, with its trace. */
+    public static java.util.Map<Thread, StackTraceElement[]> getAllStackTraces() {
+        java.util.HashMap<Thread, StackTraceElement[]> all = new java.util.HashMap<Thread, StackTraceElement[]>();
+        for (int i = 0; i < startedCount; i++) {
+            Thread t = startedThreads[i];
+            if (t.nativeObject != 0) {
+                all.put(t, t.getStackTrace());
+            }
+        }
+        Thread me = current;
+        if (me != null) {
+            all.put(me, me.getStackTrace());
+        }
+        return all;
     }
 
     /**

@@ -3,12 +3,10 @@ package java.lang;
 import java.util.HashMap;
 
 /**
- * A value kept separately for every thread. The values live in this object,
- * keyed by thread; remove() drops the current thread's value.
+ * A value kept separately for every thread. Each thread keeps its values in
+ * a map of its own, so a thread's values go away with the thread.
  */
 public class ThreadLocal<T> {
-
-    private final HashMap<Thread, Object> values = new HashMap<Thread, Object>();
 
     public ThreadLocal() {
     }
@@ -17,21 +15,34 @@ public class ThreadLocal<T> {
         return null;
     }
 
+    /** The map of the thread that holds this variable's values. */
+    HashMap<ThreadLocal<?>, Object> mapOf(Thread t, boolean create) {
+        HashMap<ThreadLocal<?>, Object> map = t.threadLocals;
+        if (map == null && create) {
+            map = new HashMap<ThreadLocal<?>, Object>();
+            t.threadLocals = map;
+        }
+        return map;
+    }
+
     public T get() {
-        Thread t = Thread.currentThread();
-        if (!values.containsKey(t)) {
+        HashMap<ThreadLocal<?>, Object> map = mapOf(Thread.currentThread(), true);
+        if (!map.containsKey(this)) {
             T v = initialValue();
-            values.put(t, v);
+            map.put(this, v);
             return v;
         }
-        return (T) values.get(t);
+        return (T) map.get(this);
     }
 
     public void set(T value) {
-        values.put(Thread.currentThread(), value);
+        mapOf(Thread.currentThread(), true).put(this, value);
     }
 
     public void remove() {
-        values.remove(Thread.currentThread());
+        HashMap<ThreadLocal<?>, Object> map = mapOf(Thread.currentThread(), false);
+        if (map != null) {
+            map.remove(this);
+        }
     }
 }

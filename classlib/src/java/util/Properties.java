@@ -98,7 +98,13 @@ public class Properties extends Hashtable<Object, Object> {
         while (i < n) {
             char c = s.charAt(i);
             if (c == '\\' && i + 1 < n) {
-                key.append(unescape(s.charAt(++i)));
+                char e = s.charAt(++i);
+                if (e == 'u' && i + 4 < n) {
+                    key.append((char) Integer.parseInt(s.substring(i + 1, i + 5), 16));
+                    i += 5;
+                    continue;
+                }
+                key.append(unescape(e));
                 i++;
                 continue;
             }
@@ -150,6 +156,128 @@ public class Properties extends Hashtable<Object, Object> {
             default:
                 return c;
         }
+    }
+
+    /** Writes the properties as ISO-8859-1 text, characters outside it as \\uXXXX escapes. */
+    public void store(java.io.OutputStream out, String comments) throws IOException {
+        java.io.Writer w = new java.io.OutputStreamWriter(out, "ISO-8859-1");
+        store(w, comments, true);
+    }
+
+    public void store(java.io.Writer writer, String comments) throws IOException {
+        store(writer, comments, false);
+    }
+
+    @Deprecated
+    public void save(java.io.OutputStream out, String comments) {
+        try {
+            store(out, comments);
+        } catch (IOException e) {
+            // save has always ignored write errors.
+        }
+    }
+
+    private void store(java.io.Writer w, String comments, boolean escUnicode) throws IOException {
+        if (comments != null) {
+            writeComments(w, comments);
+        }
+        w.write("#" + dateText(System.currentTimeMillis()) + "\n");
+        synchronized (this) {
+            for (Iterator<Map.Entry<Object, Object>> it = entrySet().iterator(); it.hasNext();) {
+                Map.Entry<Object, Object> e = it.next();
+                String key = (String) e.getKey();
+                String value = (String) e.getValue();
+                w.write(escape(key, true, escUnicode) + "=" + escape(value, false, escUnicode) + "\n");
+            }
+        }
+        w.flush();
+    }
+
+    private static void writeComments(java.io.Writer w, String comments) throws IOException {
+        StringBuilder sb = new StringBuilder("#");
+        int n = comments.length();
+        for (int i = 0; i < n; i++) {
+            char c = comments.charAt(i);
+            if (c == '\r' || c == '\n') {
+                if (c == '\r' && i + 1 < n && comments.charAt(i + 1) == '\n') {
+                    i++;
+                }
+                sb.append('\n');
+                if (i + 1 < n && comments.charAt(i + 1) != '#' && comments.charAt(i + 1) != '!') {
+                    sb.append('#');
+                }
+            } else if (c > 0xFF) {
+                sb.append(unicodeEscape(c));
+            } else {
+                sb.append(c);
+            }
+        }
+        w.write(sb.append('\n').toString());
+    }
+
+    private static String unicodeEscape(char c) {
+        String h = Integer.toHexString(c).toUpperCase();
+        return "\\u" + "0000".substring(h.length()) + h;
+    }
+
+    /** A key or value as Java's store writes it. */
+    private static String escape(String s, boolean isKey, boolean escUnicode) {
+        StringBuilder sb = new StringBuilder(s.length() * 2);
+        for (int i = 0; i < s.length(); i++) {
+            char c = s.charAt(i);
+            switch (c) {
+                case ' ':
+                    if (i == 0 || isKey) {
+                        sb.append('\\');
+                    }
+                    sb.append(' ');
+                    break;
+                case '\t': sb.append("\\t"); break;
+                case '\n': sb.append("\\n"); break;
+                case '\r': sb.append("\\r"); break;
+                case '\f': sb.append("\\f"); break;
+                case '=': case ':': case '#': case '!': case '\\':
+                    sb.append('\\').append(c);
+                    break;
+                default:
+                    if ((c < 0x20 || c > 0x7E) && escUnicode) {
+                        sb.append(unicodeEscape(c));
+                    } else {
+                        sb.append(c);
+                    }
+                    break;
+            }
+        }
+        return sb.toString();
+    }
+
+    /** The time as Date.toString words it ("Tue Dec 15 12:00:00 UTC 2026"), in UTC. */
+    static String dateText(long millis) {
+        long seconds = Math.floorDiv(millis, 1000L);
+        long days = Math.floorDiv(seconds, 86400L);
+        int secondOfDay = (int) (seconds - days * 86400L);
+        String[] dayNames = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
+        String[] months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        String dayName = dayNames[(int) Math.floorMod(days, 7L)];
+        // Civil date from days since 1970-01-01.
+        long z = days + 719468;
+        long era = Math.floorDiv(z, 146097L);
+        long doe = z - era * 146097;
+        long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+        long y = yoe + era * 400;
+        long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+        long mp = (5 * doy + 2) / 153;
+        long d = doy - (153 * mp + 2) / 5 + 1;
+        long m = mp < 10 ? mp + 3 : mp - 9;
+        if (m <= 2) {
+            y++;
+        }
+        return dayName + " " + months[(int) m - 1] + " " + two(d) + " " + two(secondOfDay / 3600) + ":"
+                + two(secondOfDay / 60 % 60) + ":" + two(secondOfDay % 60) + " UTC " + y;
+    }
+
+    private static String two(long v) {
+        return v < 10 ? "0" + v : String.valueOf(v);
     }
 
     public void list(PrintStream out) {

@@ -161,8 +161,7 @@ final class AnnotationHandler implements InvocationHandler {
 
     private String text() {
         StringBuilder sb = new StringBuilder("@");
-        String canonical = type.getCanonicalName();
-        sb.append(canonical != null ? canonical : type.getName()).append('(');
+        sb.append(type.getName()).append('(');
         Map<String, Object> all = allValues();
         boolean lone = all.size() == 1;
         boolean first = true;

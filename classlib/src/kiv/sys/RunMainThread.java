@@ -40,7 +40,7 @@ public final class RunMainThread extends Thread {
     private int runMain() {
         Class<?> mainClass;
         try {
-            mainClass = Class.forName(className);
+            mainClass = Class.forName(className.replace('/', '.'));
         } catch (Throwable t) {
             System.err.println("Error: Could not find or load main class " + className);
             System.err.println("Caused by: " + t);
@@ -61,6 +61,16 @@ public final class RunMainThread extends Thread {
         } catch (Throwable t) {
             System.out.flush();
             hideLauncherFrames(t);
+            // A handler the program set gets the exception as for any thread.
+            Thread.UncaughtExceptionHandler handler = getUncaughtExceptionHandler();
+            if (handler != getThreadGroup() || Thread.getDefaultUncaughtExceptionHandler() != null) {
+                try {
+                    handler.uncaughtException(this, t);
+                } catch (Throwable ignored) {
+                    // Java ignores what a handler throws.
+                }
+                return 1;
+            }
             System.err.print("Exception in thread \"main\" ");
             t.printStackTrace();
             return 1;

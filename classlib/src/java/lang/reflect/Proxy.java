@@ -80,7 +80,8 @@ public class Proxy implements java.io.Serializable {
     protected Object invoke(Method m, Object[] args) throws Throwable {
         Object result;
         try {
-            result = h.invoke(this, m, args);
+            // Java hands a method without parameters null, not an empty array.
+            result = h.invoke(this, m, args != null && args.length == 0 ? null : args);
         } catch (RuntimeException e) {
             throw e;
         } catch (Error e) {

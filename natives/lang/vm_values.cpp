@@ -1,0 +1,72 @@
+// kiv/sys/Vm.getSetVMValue(type, value, get): VM settings and statistics by
+// value code. The window-layer codes (keyboard flag, soft key bar) keep their
+// values here: this build has no window layer that reads them.
+#include "classload/class_memory.h"
+#include "engine/native_list.h"
+#include "engine/native_support.h"
+#include "memory/object_heap.h"
+#include "startup/launch_options.h"
+#include "threads/vm_threads.h"
+
+namespace kiv::natives {
+
+namespace {
+
+struct StoredValues {
+    int32_t simulateInputPanel = 0;
+    int32_t keyboardFlag = 0;
+    int32_t stored[3] = {0, 0, 0};   // codes 100, 101, 102
+};
+
+StoredValues& stored() {
+    static StoredValues values;
+    return values;
+}
+
+int32_t clampToInt(int64_t v) { return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v); }
+
+}  // namespace
+
+Slot vmGetSetVMValue(Slot* args) {
+    int32_t type = argInt(args, 0), value = argInt(args, 1);
+    bool get = argBool(args, 2);
+    StoredValues& v = stored();
+    switch (type) {
+    case 2:
+        if (!get) v.simulateInputPanel = value != 0;
+        return static_cast<Slot>(v.simulateInputPanel);
+    case 4:
+        return launchOptions().vmFlags;
+    case 10:
+        v.keyboardFlag = value != 0;
+        return static_cast<Slot>(v.keyboardFlag);
+    case 20:
+        if (!get) launchOptions().vmFlags |= static_cast<uint32_t>(value);
+        return get ? 0 : launchOptions().vmFlags;
+    case 21:
+        if (!get) launchOptions().vmFlags &= ~static_cast<uint32_t>(value);
+        return get ? 0 : launchOptions().vmFlags;
+    case 23:
+    case 24:
+        return 0;   // no soft key bar on this platform
+    case 100:
+    case 101:
+    case 102:
+        if (!get) v.stored[type - 100] = value;
+        return static_cast<Slot>(v.stored[type - 100]);
+    case 200:
+        if (!get || !objectHeapExists()) return 0;
+        return objectHeap().entryCount - objectHeap().freeEntryCount;
+    case 201:
+        return get ? static_cast<Slot>(liveThreadCount()) : 0;
+    case 202:
+        if (!get || !objectHeapExists()) return 0;
+        return static_cast<Slot>(clampToInt(16 * static_cast<int64_t>(objectHeap().entryCount) + objectHeap().heapUsed));
+    case 203:
+        return get ? static_cast<Slot>(clampToInt(static_cast<int64_t>(classMemoryHandedOut()))) : 0;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace kiv::natives
