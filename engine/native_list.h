@@ -37,6 +37,14 @@
     N("java/lang/Thread", "checkInterrupted", "(ZZ)Z", threadCheckInterrupted) \
     /* java/lang/Runtime */ \
     N("java/lang/Runtime", "fullExit", "(I)V", runtimeFullExit) \
+    /* java/lang/Runtime$execProcess: child processes */ \
+    N("java/lang/Runtime$execProcess", "makeProcess", "([Ljava/lang/String;[Ljava/lang/String;Ljava/lang/Object;Ljava/lang/String;)[I", execProcessMakeProcess) \
+    N("java/lang/Runtime$execProcess", "waitFor", "(IJ)Z", execProcessWaitFor) \
+    N("java/lang/Runtime$execProcess", "exitValue", "(I)I", execProcessExitValue) \
+    N("java/lang/Runtime$execProcess", "destroy", "(IZ)V", execProcessDestroy) \
+    N("java/lang/Runtime$execProcess", "pid", "(I)I", execProcessPid) \
+    N("java/lang/Runtime$execProcess", "release", "(I)V", execProcessRelease) \
+    N("java/lang/Runtime$execProcess", "environment", "()[Ljava/lang/String;", execProcessEnvironment) \
     /* java/lang/Math */ \
     N("java/lang/Math", "sin", "(D)D", mathSin) \
     N("java/lang/Math", "cos", "(D)D", mathCos) \
