@@ -148,6 +148,25 @@
     N("java/util/zip/Deflater", "errorText", "()Ljava/lang/String;", zlibErrorText) \
     N("java/util/zip/CRC32", "updateBytes", "(I[BII)I", crc32UpdateBytes) \
     N("java/util/zip/Adler32", "updateBytes", "(I[BII)I", adler32UpdateBytes) \
+    /* kiv/sys/registry: the registry on SQLite and shell services */ \
+    N("kiv/sys/registry/Registry", "initializeNative", "()Z", registryInitializeNative) \
+    N("kiv/sys/registry/Registry", "nativeGetPlatform", "()I", registryNativeGetPlatform) \
+    N("kiv/sys/registry/Registry", "nativeGetSpecialFolder", "(I)Ljava/lang/String;", registryNativeGetSpecialFolder) \
+    N("kiv/sys/registry/Registry", "nativeProgramHasAdminRights", "()I", registryNativeProgramHasAdminRights) \
+    N("kiv/sys/registry/Registry", "nativeWindowsShellExecute", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)I", registryNativeWindowsShellExecute) \
+    N("kiv/sys/registry/RegistryKey", "checkValid", "()Z", registryKeyCheckValid) \
+    N("kiv/sys/registry/RegistryKey", "getSubKeyCount", "()I", registryKeyGetSubKeyCount) \
+    N("kiv/sys/registry/RegistryKey", "getValueCount", "()I", registryKeyGetValueCount) \
+    N("kiv/sys/registry/RegistryKey", "getSubKey", "(I)Ljava/lang/String;", registryKeyGetSubKey) \
+    N("kiv/sys/registry/RegistryKey", "getSubKeys", "(I)Ljava/lang/Object;", registryKeyGetSubKeys) \
+    N("kiv/sys/registry/RegistryKey", "getIndexedValue", "(ILkiv/sys/registry/RegistryData;)Z", registryKeyGetIndexedValue) \
+    N("kiv/sys/registry/RegistryKey", "getNamedValue", "(Ljava/lang/String;Lkiv/sys/registry/RegistryData;)Z", registryKeyGetNamedValue) \
+    N("kiv/sys/registry/RegistryKey", "setABinaryValue", "(Ljava/lang/String;[B)Z", registryKeySetABinaryValue) \
+    N("kiv/sys/registry/RegistryKey", "setAStringValue", "(Ljava/lang/String;Ljava/lang/String;Z)Z", registryKeySetAStringValue) \
+    N("kiv/sys/registry/RegistryKey", "setAnIntValue", "(Ljava/lang/String;I)Z", registryKeySetAnIntValue) \
+    N("kiv/sys/registry/RegistryKey", "deleteAKey", "()Z", registryKeyDeleteAKey) \
+    N("kiv/sys/registry/RegistryKey", "deleteAValue", "(Ljava/lang/String;)Z", registryKeyDeleteAValue) \
+    N("kiv/sys/registry/RegistryKey", "finalize", "()V", registryKeyFinalize) \
     N("kiv/sys/Vm", "getStreamedResource", "(Ljava/lang/Class;Ljava/lang/String;Z)I", vmGetStreamedResource) \
     /* kiv/util/LinkedListElement */ \
     N("kiv/util/LinkedListElement", "getNext", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetNext) \

@@ -36,6 +36,8 @@ SpawnResult spawnProcess(const SpawnRequest& request);
 int waitForProcess(int pid);
 // Sends the termination (or, when forcibly, the kill) signal.
 bool signalProcess(int pid, bool forcibly);
+// True when the process runs with the rights of the administrator (root).
+bool processHasAdminRights();
 // The process's whole environment as "NAME=value" texts.
 std::vector<std::string> processEnvironment();
 

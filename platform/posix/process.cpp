@@ -133,6 +133,8 @@ int waitForProcess(int pid) {
 
 bool signalProcess(int pid, bool forcibly) { return ::kill(pid, forcibly ? SIGKILL : SIGTERM) == 0; }
 
+bool processHasAdminRights() { return ::geteuid() == 0; }
+
 std::vector<std::string> processEnvironment() {
     std::vector<std::string> all;
     for (char** e = environ; e && *e; ++e) all.emplace_back(*e);
