@@ -176,6 +176,10 @@ struct RuntimeClass {
     const uint8_t* interfaceIndexes = nullptr;  // interfaceCount big-endian u16 constant indexes
     bool linked = false;                 // set once the parse has linked the class (circularity test)
     uint8_t* ownedBytes = nullptr;       // copied class bytes of a loader-defined class (freed on unload)
+    // BootstrapMethods attribute: the first entry (u2 method handle index, u2
+    // argument count, the argument indexes), checked at load; nullptr when none.
+    const uint8_t* bootstrapMethods = nullptr;
+    uint16_t bootstrapMethodCount = 0;
 
     RuntimeClass* superclass() const { return ancestorCount ? ancestors[ancestorCount - 1] : nullptr; }
     bool isInterface() const { return flags & ACC_INTERFACE; }

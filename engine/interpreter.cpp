@@ -22,6 +22,7 @@
 #include "engine/vm_thread.h"
 #include "engine/vm_threads.h"
 #include "memory/objects.h"
+#include "threads/preemption.h"
 
 namespace kiv {
 
@@ -113,9 +114,12 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
 #define FETCH() do { if (PendingException) goto handle_exception; \
         CurrentInstruction = static_cast<uint32_t>(pc - code); goto *table[*pc]; } while (0)
 #define NEXT(n) do { pc += (n); FETCH(); } while (0)
+    // Branches are safe points: the one flag test of time slicing.
 #define BRANCH(offset) do { int64_t target_ = (pc - code) + static_cast<int64_t>(offset); \
         if (target_ < 0 || target_ >= static_cast<int64_t>(codeLength)) goto bad_code; \
-        pc = code + target_; FETCH(); } while (0)
+        pc = code + target_; \
+        if (QuantumExpired.load(std::memory_order_relaxed)) goto safe_point; \
+        FETCH(); } while (0)
 #define RAISE(name) do { throwException(name); goto handle_exception; } while (0)
 #define RAISE_MSG(name, msg) do { throwException(name, msg); goto handle_exception; } while (0)
 #define CURRENT_POSITION() static_cast<uint32_t>(pc - code)
@@ -242,6 +246,8 @@ setup_frame: {
     rcache = resolutionCacheFor(c);
     pc = code;
     if (codeLength == 0) goto bad_code;
+    // A method's first instruction is a safe point too.
+    if (QuantumExpired.load(std::memory_order_relaxed)) goto safe_point;
     FETCH();
 }
 
@@ -426,21 +432,15 @@ op_lushr: { int32_t n = I(*--sp); storeLong(sp - 2, numeric::lushr(loadLong(sp -
 op_fadd: FLOAT_BINARY(a_ + b_);
 op_fsub: FLOAT_BINARY(a_ - b_);
 op_fmul: FLOAT_BINARY(a_ * b_);
-op_fdiv:
-    if (slotToFloat(sp[-1]) == 0.0f) RAISE_MSG("java/lang/ArithmeticException", "/ by zero");
-    FLOAT_BINARY(a_ / b_);
-op_frem:
-    if (slotToFloat(sp[-1]) == 0.0f) RAISE_MSG("java/lang/ArithmeticException", "/ by zero");
-    FLOAT_BINARY(numeric::frem(a_, b_));
+    // Floating division and remainder never raise: a zero divisor gives
+    // ±Infinity or NaN (IEEE), the remainder NaN.
+op_fdiv: FLOAT_BINARY(a_ / b_);
+op_frem: FLOAT_BINARY(numeric::frem(a_, b_));
 op_dadd: DOUBLE_BINARY(a_ + b_);
 op_dsub: DOUBLE_BINARY(a_ - b_);
 op_dmul: DOUBLE_BINARY(a_ * b_);
-op_ddiv:
-    if (loadDouble(sp - 2) == 0.0) RAISE_MSG("java/lang/ArithmeticException", "/ by zero");
-    DOUBLE_BINARY(a_ / b_);
-op_drem:
-    if (loadDouble(sp - 2) == 0.0) RAISE_MSG("java/lang/ArithmeticException", "/ by zero");
-    DOUBLE_BINARY(numeric::drem(a_, b_));
+op_ddiv: DOUBLE_BINARY(a_ / b_);
+op_drem: DOUBLE_BINARY(numeric::drem(a_, b_));
 op_fneg: sp[-1] ^= 0x80000000u; NEXT(1);
 op_dneg: storeDouble(sp - 2, -loadDouble(sp - 2)); NEXT(1);
 #undef FLOAT_BINARY
@@ -656,13 +656,15 @@ op_wide: {
 }
 
     // ---- Invocation
-op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: {
-    const int length = *pc == OP_invokeinterface ? 5 : 3;
-    InvokePlan plan = planInvoke(*pc, c, rcache, u16At(pc + 1), sp);
+op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invokedynamic: {
+    const int length = (*pc == OP_invokeinterface || *pc == OP_invokedynamic) ? 5 : 3;
+    InvokePlan plan = *pc == OP_invokedynamic ? planInvokeDynamic(m, c, rcache, u16At(pc + 1), sp)
+                                              : planInvoke(*pc, c, rcache, u16At(pc + 1), sp);
     REBASE();
     switch (plan.action) {
     case INVOKE_FAILED: goto handle_exception;
     case INVOKE_SKIP: sp -= plan.k; NEXT(length);
+    case INVOKE_PUSH_VALUE: sp -= plan.k; *sp++ = plan.value; NEXT(length);
     case INVOKE_CACHE_NATIVE: {
         NativeFunction fn = nativeFunctionFor(plan.cls, plan.method);
         if (!fn) goto handle_exception;
@@ -793,6 +795,15 @@ op_unboxret: {
     if (PendingException) goto handle_exception;
     NEXT(1);
 }
+
+safe_point:
+    // The running green thread has used its quantum: it gives way when
+    // another thread is ready, and resumes here, at the instruction at pc.
+    if (CurrentContext && !PendingException && preemptNow(CurrentThread)) {
+        CurrentInstruction = CURRENT_POSITION();
+        goto suspend;
+    }
+    FETCH();
 
 op_undefined:
 bad_code:

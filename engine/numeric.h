@@ -1,15 +1,12 @@
 // Arithmetic and conversion rules of the bytecode that differ from plain C++
-// (undefined behaviour on overflow, out-of-range conversions) or follow the
-// VM's own rules. The interpreter and the unit tests share these.
+// (undefined behaviour on overflow, out-of-range conversions). The
+// interpreter, the Math natives and the unit tests share these.
 #pragma once
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace kiv::numeric {
-
-constexpr int32_t INT_MIN32 = std::numeric_limits<int32_t>::min();
-constexpr int64_t LONG_MIN64 = std::numeric_limits<int64_t>::min();
 
 // Division by zero is tested by the caller; MIN / -1 wraps to MIN with remainder 0.
 inline int32_t idiv(int32_t a, int32_t b) { return (b == -1) ? static_cast<int32_t>(0u - static_cast<uint32_t>(a)) : a / b; }
@@ -33,35 +30,29 @@ inline int64_t lshl(int64_t a, int32_t n) { return static_cast<int64_t>(static_c
 inline int64_t lshr(int64_t a, int32_t n) { return a >> (n & 0x3F); }
 inline int64_t lushr(int64_t a, int32_t n) { return static_cast<int64_t>(static_cast<uint64_t>(a) >> (n & 0x3F)); }
 
-// f2i: above the int range gives MAX, below it MIN, NaN gives MIN.
-inline int32_t f2i(float f) {
-    if (std::isnan(f)) return INT_MIN32;
-    if (f >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
-    if (f < -2147483648.0f) return INT_MIN32;
-    return static_cast<int32_t>(f);
+// Conversions to int and long as Java defines them: NaN gives 0, a value
+// beyond the target range saturates to its minimum or maximum, anything else
+// is truncated toward zero. The range tests come first because a C++ cast of
+// an out-of-range value is undefined.
+template <typename Int, typename Float>
+inline Int toIntegral(Float v) {
+    if (std::isnan(v)) return 0;
+    // -2^31 and -2^63 are exact in float and double; 2^31 and 2^63 bound the range from above.
+    constexpr Float low = static_cast<Float>(std::numeric_limits<Int>::min());
+    constexpr Float high = -low;
+    if (v >= high) return std::numeric_limits<Int>::max();
+    if (v <= low) return std::numeric_limits<Int>::min();
+    return static_cast<Int>(v);
 }
-// d2i: NaN or any value outside the int range gives MIN.
-inline int32_t d2i(double d) {
-    if (std::isnan(d) || d >= 2147483648.0 || d <= -2147483649.0) return INT_MIN32;
-    return static_cast<int32_t>(d);
-}
-// f2l, d2l: NaN or a value outside the long range gives MIN.
-inline int64_t d2l(double d) {
-    if (std::isnan(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0) return LONG_MIN64;
-    return static_cast<int64_t>(d);
-}
-inline int64_t f2l(float f) { return d2l(static_cast<double>(f)); }
+inline int32_t f2i(float f) { return toIntegral<int32_t>(f); }
+inline int32_t d2i(double d) { return toIntegral<int32_t>(d); }
+inline int64_t f2l(float f) { return toIntegral<int64_t>(f); }
+inline int64_t d2l(double d) { return toIntegral<int64_t>(d); }
 
-// frem with the VM's rule (the zero divisor is tested by the caller): the
-// quotient is truncated to an int (out of range or NaN: MIN), multiplied back
-// and subtracted, each step rounded to float.
-inline float frem(float a, float b) {
-    float q = a / b;
-    int32_t qi = (std::isnan(q) || q >= 2147483648.0f || q < -2147483648.0f) ? INT_MIN32
-                                                                             : static_cast<int32_t>(q);
-    float p = static_cast<float>(qi) * b;
-    return a - p;
-}
+// frem and drem are the IEEE fmod: the quotient truncated toward zero, the
+// result exact and with the sign of the dividend. A zero divisor, an infinite
+// dividend or a NaN gives NaN; an infinite divisor gives the dividend.
+inline float frem(float a, float b) { return std::fmod(a, b); }
 inline double drem(double a, double b) { return std::fmod(a, b); }
 
 // Comparisons: NaN gives `nanResult` (-1 for the l forms, 1 for the g forms).

@@ -16,18 +16,47 @@ namespace kiv {
 
 namespace {
 
-InternNode* buckets[INTERN_BUCKETS] = {};
+std::vector<InternNode*> buckets(INTERN_INITIAL_BUCKETS, nullptr);
 std::deque<InternNode> nodes;   // stable addresses; nodes are never freed singly
+
+constexpr uint32_t FNV_OFFSET = 2166136261u;
+constexpr uint32_t FNV_PRIME = 16777619u;
+
+inline uint32_t mixChar(uint32_t h, uint16_t c) { return (h ^ c) * FNV_PRIME; }
+
+uint32_t hashUtf8(const uint8_t* bytes, size_t count) {
+    uint32_t h = FNV_OFFSET;
+    for (size_t pos = 0; pos < count;) h = mixChar(h, decodeModifiedUtf8(bytes, count, pos));
+    return h;
+}
+
+// Doubles the bucket array once it holds as many Strings as buckets. Chains
+// keep their order (most recently found first) when split.
+void growIfFull() {
+    if (nodes.size() < buckets.size()) return;
+    std::vector<InternNode*> grown(buckets.size() * 2, nullptr);
+    const size_t mask = grown.size() - 1;
+    for (InternNode* head : buckets) {
+        std::vector<InternNode*> chain;
+        for (InternNode* n = head; n; n = n->next) chain.push_back(n);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            InternNode*& slot = grown[((*it)->hash ^ (*it)->hash >> 16) & mask];
+            (*it)->next = slot;
+            slot = *it;
+        }
+    }
+    buckets.swap(grown);
+}
 
 // Finds the node whose String satisfies `matches` in the chain of `hash` and
 // moves it to the head of the chain.
 template <typename Matches>
 InternNode* findNode(uint32_t hash, Matches&& matches) {
-    InternNode** link = &buckets[hash % INTERN_BUCKETS];
+    InternNode*& head = buckets[internBucketOf(hash)];
+    InternNode** link = &head;
     for (InternNode* n = *link; n; link = &n->next, n = n->next) {
         if (n->hash != hash || !matches(n->string)) continue;
         *link = n->next;
-        InternNode*& head = buckets[hash % INTERN_BUCKETS];
         n->next = head;
         head = n;
         return n;
@@ -37,7 +66,8 @@ InternNode* findNode(uint32_t hash, Matches&& matches) {
 
 void insertNode(uint32_t hash, ObjectHandle string) {
     objectSlots(storageOf(string))[STRING_INTERNED_SLOT] = 1;
-    InternNode*& head = buckets[hash % INTERN_BUCKETS];
+    growIfFull();
+    InternNode*& head = buckets[internBucketOf(hash)];
     nodes.push_back({hash, string, head});
     head = &nodes.back();
 }
@@ -60,12 +90,24 @@ bool sameText(ObjectHandle stored, const uint8_t* bytes, size_t count) {
 
 }  // namespace
 
-InternNode* internBucket(size_t bucket) { return bucket < INTERN_BUCKETS ? buckets[bucket] : nullptr; }
+uint32_t internHashChars(const uint16_t* chars, size_t count) {
+    uint32_t h = FNV_OFFSET;
+    for (size_t i = 0; i < count; ++i) h = mixChar(h, chars[i]);
+    return h;
+}
+
+size_t internBucketCount() { return buckets.size(); }
+size_t internBucketOf(uint32_t hash) { return (hash ^ hash >> 16) & (buckets.size() - 1); }
+InternNode* internBucket(size_t bucket) { return bucket < buckets.size() ? buckets[bucket] : nullptr; }
 
 size_t internedStringCount() { return nodes.size(); }
 
+void forEachInternedString(void (*fn)(ObjectHandle, void*), void* context) {
+    for (const InternNode& n : nodes) fn(n.string, context);
+}
+
 void clearInternTable() {
-    for (InternNode*& b : buckets) b = nullptr;
+    buckets.assign(INTERN_INITIAL_BUCKETS, nullptr);
     nodes.clear();
 }
 
@@ -74,7 +116,7 @@ ObjectHandle internString(ObjectHandle string) {
     if (objectSlots(storageOf(string))[STRING_INTERNED_SLOT] != 0) return string;
     const uint16_t* chars = stringChars(string);
     uint32_t length = stringLength(string);
-    uint32_t hash = stringHashChars(chars, length);
+    uint32_t hash = internHashChars(chars, length);
     InternNode* hit = findNode(hash, [&](ObjectHandle stored) { return sameChars(stored, chars, length); });
     if (hit) return hit->string;
     insertNode(hash, string);
@@ -88,7 +130,7 @@ ObjectHandle internUtf8(const uint8_t* bytes, size_t count) {
         bytes = copy.data();
     }
     if (!bytes) count = 0;
-    uint32_t hash = stringHashUtf8(bytes, count);
+    uint32_t hash = hashUtf8(bytes, count);
     InternNode* hit = findNode(hash, [&](ObjectHandle stored) { return sameText(stored, bytes, count); });
     if (hit) return hit->string;
     ObjectHandle string = newStringUtf8(bytes, count);

@@ -12,6 +12,7 @@
 #include "memory/notification_queue.h"
 #include "memory/objects.h"
 #include "platform/clock.h"
+#include "threads/preemption.h"
 #include "threads/thread_list_lock.h"
 #include "threads/vm_lock.h"
 #include "threads/vm_threads.h"
@@ -145,6 +146,7 @@ void startSchedulerThread() {
     if (schedulerActive) return;
     setNotificationSignal(wakeScheduler);
     schedulerActive = true;
+    startPreemptionTimer();
     vmLock().releaseAll();
     schedulerThread = std::thread(schedulerLoop);
 }
@@ -158,9 +160,11 @@ bool stopSchedulerThread(int64_t patienceMillis) {
         // A Java thread that never blocks keeps the scheduler; it cannot be
         // stopped from outside, so it is left to end with the process.
         schedulerThread.detach();
+        stopPreemptionTimer();
         return false;
     }
     schedulerThread.join();
+    stopPreemptionTimer();
     setNotificationSignal(nullptr);
     return true;
 }

@@ -1,6 +1,7 @@
 // The VM scheduler: one OS thread runs every Java thread as a green thread,
-// one time slice after another, with the VM lock held. A slice ends only when
-// the thread blocks, yields or ends; there is no preemption. While no thread
+// one time slice after another, with the VM lock held. A slice ends when the
+// thread blocks, yields or ends, or at a safe point once it has used its
+// quantum while another thread is ready (threads/preemption.h). While no thread
 // can run, the scheduler gives up the VM lock and sleeps on the scheduler
 // event until the next wake time or a wakeScheduler.
 #pragma once

@@ -10,6 +10,7 @@
 #include "memory/objects.h"
 #include "threads/monitors.h"
 #include "threads/native_call_hooks.h"
+#include "threads/preemption.h"
 #include "threads/scheduler.h"
 #include "threads/thread_list_lock.h"
 #include "threads/vm_threads.h"
@@ -103,9 +104,14 @@ bool timeSlice(VmThread* t) {
     }
     if (t->started) {
         if (!readyToResume(t)) return false;
+        noteSliceStart();
         interpret(nullptr, nullptr, nullptr, 0, nullptr, t);
-    } else if (!startRun(t)) {
-        return false;
+        noteSliceEnd();
+    } else {
+        noteSliceStart();
+        bool started = startRun(t);
+        noteSliceEnd();
+        if (!started) return false;
     }
     // An activation that neither finished nor suspended (invalid code, an
     // exit request) cannot be resumed: the thread ends too.

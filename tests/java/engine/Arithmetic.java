@@ -1,6 +1,6 @@
-// Integer, long, float and double edge cases, including the VM's own rules:
-// float and double division by zero raise ArithmeticException, and d2i of an
-// out-of-range value gives Integer.MIN_VALUE.
+// Integer, long, float and double edge cases: integer division by zero
+// raises ArithmeticException, floating division by zero gives an infinity or
+// NaN, and conversions to int and long saturate (NaN converts to 0).
 public class Arithmetic {
     static int zero = 0;
     static long lzero = 0;

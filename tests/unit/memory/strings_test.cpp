@@ -1,5 +1,7 @@
 // Modified UTF-8 decoding, the StringHash, String creation and conversion,
 // and interning.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -159,18 +161,72 @@ TEST_F(StringsTest, TextWithCharZeroAndHighCharsInternsAlikeFromBothForms) {
     EXPECT_EQ(internString(equal), fromBytes);
 }
 
+// Two texts whose hashes fall in the same bucket of the current table.
+std::pair<std::string, std::string> collidingTexts() {
+    std::vector<size_t> seen(internBucketCount(), SIZE_MAX);
+    for (size_t i = 0;; ++i) {
+        std::string text = "t" + std::to_string(i);
+        Chars chars(text.begin(), text.end());
+        size_t b = internBucketOf(internHashChars(chars.data(), chars.size()));
+        if (seen[b] != SIZE_MAX) return {"t" + std::to_string(seen[b]), text};
+        seen[b] = i;
+    }
+}
+
+ObjectHandle internText(const std::string& text) {
+    return internUtf8(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
 TEST_F(StringsTest, ALookupMovesItsNodeToTheHeadOfTheChain) {
-    // Texts of equal hash share a bucket: "ab" and "ba" have the same bytes.
-    ObjectHandle ab = internUtf8(reinterpret_cast<const uint8_t*>("ab"), 2);
-    ObjectHandle ba = internUtf8(reinterpret_cast<const uint8_t*>("ba"), 2);
-    const size_t bucket = stringHashUtf8(reinterpret_cast<const uint8_t*>("ab"), 2) % INTERN_BUCKETS;
-    ASSERT_EQ(internBucket(bucket)->string, ba);   // newest first
-    EXPECT_EQ(internUtf8(reinterpret_cast<const uint8_t*>("ab"), 2), ab);
-    EXPECT_EQ(internBucket(bucket)->string, ab);
-    EXPECT_EQ(internBucket(bucket)->next->string, ba);
+    auto [first, second] = collidingTexts();
+    ObjectHandle a = internText(first);
+    ObjectHandle b = internText(second);
+    Chars chars(first.begin(), first.end());
+    const size_t bucket = internBucketOf(internHashChars(chars.data(), chars.size()));
+    ASSERT_EQ(internBucket(bucket)->string, b);   // newest first
+    EXPECT_EQ(internText(first), a);
+    EXPECT_EQ(internBucket(bucket)->string, a);
+    EXPECT_EQ(internBucket(bucket)->next->string, b);
     std::vector<ObjectHandle> roots;
     forEachInternedString([&](ObjectHandle h) { roots.push_back(h); });
     EXPECT_EQ(roots.size(), 2u);
+}
+
+// A heap large enough that no collection runs: the fixture's String class
+// has no reference map, so a collection would not keep the chars alive.
+class ManyStringsTest : public MemoryTest {
+protected:
+    int64_t initialHeapBytes() const override { return 8 << 20; }
+    int64_t maximumHeapBytes() const override { return 8 << 20; }
+};
+
+TEST_F(ManyStringsTest, TheTableGrowsAndKeepsEveryStringFindable) {
+    // Anagrams and texts of equal byte sums: one chain under the StringHash.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3000; ++i) {
+        std::string digits = std::to_string(100000 + i);
+        texts.push_back("k" + digits);
+        texts.push_back(std::string(digits.rbegin(), digits.rend()) + "k");
+    }
+    std::vector<ObjectHandle> interned;
+    for (const std::string& t : texts) interned.push_back(internText(t));
+    EXPECT_EQ(internedStringCount(), texts.size());
+    EXPECT_GE(internBucketCount(), texts.size());
+    size_t longest = 0;
+    for (size_t b = 0; b < internBucketCount(); ++b) {
+        size_t length = 0;
+        for (InternNode* n = internBucket(b); n; n = n->next) ++length;
+        longest = std::max(longest, length);
+    }
+    EXPECT_LE(longest, 12u);
+    // The same Strings come back from both forms after the growth.
+    for (size_t i = 0; i < texts.size(); i += 97) {
+        EXPECT_EQ(internText(texts[i]), interned[i]) << texts[i];
+        Chars chars(texts[i].begin(), texts[i].end());
+        ObjectHandle equal = newString(static_cast<int32_t>(chars.size()), chars.data());
+        EXPECT_EQ(internString(equal), interned[i]) << texts[i];
+    }
+    EXPECT_EQ(internedStringCount(), texts.size());
 }
 
 }  // namespace

@@ -142,16 +142,24 @@ public class File implements Serializable, Comparable<File> {
         return new File(getCanonicalPath());
     }
 
+    /**
+     * The file's existence bits. The empty path names no file (Java answers
+     * false for it everywhere), though it resolves to the current directory.
+     */
+    private int bitFlags() {
+        return path.length() == 0 ? 0 : peer().getBitFlags();
+    }
+
     public boolean exists() {
-        return (peer().getBitFlags() & 1) != 0;
+        return (bitFlags() & 1) != 0;
     }
 
     public boolean isDirectory() {
-        return (peer().getBitFlags() & 3) == 3;
+        return (bitFlags() & 3) == 3;
     }
 
     public boolean isFile() {
-        return (peer().getBitFlags() & 3) == 1;
+        return (bitFlags() & 3) == 1;
     }
 
     public boolean isHidden() {
@@ -219,6 +227,9 @@ public class File implements Serializable, Comparable<File> {
     }
 
     public String[] list() {
+        if (path.length() == 0) {
+            return null;
+        }
         return peer().list();
     }
 

@@ -39,7 +39,46 @@ public final class Math {
 
     public static native double pow(double a, double b);
 
-    public static native double IEEEremainder(double a, double b);
+    /**
+     * The IEEE 754 remainder: x - n * p with n the integer nearest to x / p
+     * (ties to the even one). Built on the % operator, which is the exact
+     * fmod (quotient truncated toward zero).
+     */
+    public static double IEEEremainder(double x, double p) {
+        if (x != x || p != p || isInfinite(x) || p == 0) {
+            return Double.NaN;
+        }
+        if (isInfinite(p)) {
+            return x;
+        }
+        boolean negative = Double.doubleToRawLongBits(x) < 0;
+        double ap = abs(p);
+        if (ap <= Double.MAX_VALUE / 2) {
+            x = x % (ap + ap);   // now |x| < 2|p|
+        }
+        double ax = abs(x);
+        if (ax == ap) {
+            return negative ? -0.0 : 0.0;
+        }
+        if (ap < 2 * Double.MIN_NORMAL) {
+            // Halving p could lose its last bit: compare doubled values instead.
+            if (ax + ax > ap) {
+                ax -= ap;
+                if (ax + ax >= ap) {
+                    ax -= ap;
+                }
+            }
+        } else {
+            double half = 0.5 * ap;
+            if (ax > half) {
+                ax -= ap;
+                if (ax >= half) {
+                    ax -= ap;
+                }
+            }
+        }
+        return negative ? -ax : ax;
+    }
 
     /** Declared under the platform's name for atan2. */
     private static native double atan(double y, double x);
@@ -123,7 +162,7 @@ public final class Math {
             r = (f % 2 == 0) ? f : f + 1;
         }
         // Keep the sign of a zero result.
-        return r == 0 ? (a < 0 ? -0.0 : 0.0) : r;
+        return r == 0 ? (Double.doubleToRawLongBits(a) < 0 ? -0.0 : 0.0) : r;
     }
 
     public static long round(double a) {

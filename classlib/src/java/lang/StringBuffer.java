@@ -1,10 +1,7 @@
 package java.lang;
 
 /**
- * A growable char buffer. Its methods are not synchronized: green threads
- * switch only where a thread blocks, and none of these methods blocks, so
- * each call is already atomic. It also keeps boot-time class initialisers
- * (which may not take monitors before the system thread exists) safe.
+ * A growable char buffer whose methods are synchronized, as Java documents.
  */
 public final class StringBuffer extends AbstractStringBuilder implements java.io.Serializable, Comparable<StringBuffer> {
 
@@ -26,147 +23,147 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
         append(seq);
     }
 
-    public StringBuffer append(Object obj) {
+    public synchronized StringBuffer append(Object obj) {
         super.append(obj);
         return this;
     }
 
-    public StringBuffer append(String str) {
+    public synchronized StringBuffer append(String str) {
         super.append(str);
         return this;
     }
 
-    public StringBuffer append(StringBuffer sb) {
+    public synchronized StringBuffer append(StringBuffer sb) {
         super.append((CharSequence) sb);
         return this;
     }
 
-    public StringBuffer append(CharSequence s) {
+    public synchronized StringBuffer append(CharSequence s) {
         super.append(s);
         return this;
     }
 
-    public StringBuffer append(CharSequence s, int start, int end) {
+    public synchronized StringBuffer append(CharSequence s, int start, int end) {
         super.append(s, start, end);
         return this;
     }
 
-    public StringBuffer append(char[] str) {
+    public synchronized StringBuffer append(char[] str) {
         super.append(str);
         return this;
     }
 
-    public StringBuffer append(char[] str, int offset, int len) {
+    public synchronized StringBuffer append(char[] str, int offset, int len) {
         super.append(str, offset, len);
         return this;
     }
 
-    public StringBuffer append(boolean b) {
+    public synchronized StringBuffer append(boolean b) {
         super.append(b);
         return this;
     }
 
-    public StringBuffer append(char c) {
+    public synchronized StringBuffer append(char c) {
         super.append(c);
         return this;
     }
 
-    public StringBuffer append(int i) {
+    public synchronized StringBuffer append(int i) {
         super.append(i);
         return this;
     }
 
-    public StringBuffer append(long l) {
+    public synchronized StringBuffer append(long l) {
         super.append(l);
         return this;
     }
 
-    public StringBuffer append(float f) {
+    public synchronized StringBuffer append(float f) {
         super.append(f);
         return this;
     }
 
-    public StringBuffer append(double d) {
+    public synchronized StringBuffer append(double d) {
         super.append(d);
         return this;
     }
 
-    public StringBuffer appendCodePoint(int codePoint) {
+    public synchronized StringBuffer appendCodePoint(int codePoint) {
         super.appendCodePoint(codePoint);
         return this;
     }
 
-    public StringBuffer delete(int start, int end) {
+    public synchronized StringBuffer delete(int start, int end) {
         super.delete(start, end);
         return this;
     }
 
-    public StringBuffer deleteCharAt(int index) {
+    public synchronized StringBuffer deleteCharAt(int index) {
         super.deleteCharAt(index);
         return this;
     }
 
-    public StringBuffer replace(int start, int end, String str) {
+    public synchronized StringBuffer replace(int start, int end, String str) {
         super.replace(start, end, str);
         return this;
     }
 
-    public StringBuffer insert(int offset, String str) {
+    public synchronized StringBuffer insert(int offset, String str) {
         super.insert(offset, str);
         return this;
     }
 
-    public StringBuffer insert(int offset, char[] str) {
+    public synchronized StringBuffer insert(int offset, char[] str) {
         super.insert(offset, str);
         return this;
     }
 
-    public StringBuffer insert(int offset, Object obj) {
+    public synchronized StringBuffer insert(int offset, Object obj) {
         super.insert(offset, obj);
         return this;
     }
 
-    public StringBuffer insert(int offset, CharSequence s) {
+    public synchronized StringBuffer insert(int offset, CharSequence s) {
         super.insert(offset, s);
         return this;
     }
 
-    public StringBuffer insert(int offset, boolean b) {
+    public synchronized StringBuffer insert(int offset, boolean b) {
         super.insert(offset, b);
         return this;
     }
 
-    public StringBuffer insert(int offset, char c) {
+    public synchronized StringBuffer insert(int offset, char c) {
         super.insert(offset, c);
         return this;
     }
 
-    public StringBuffer insert(int offset, int i) {
+    public synchronized StringBuffer insert(int offset, int i) {
         super.insert(offset, i);
         return this;
     }
 
-    public StringBuffer insert(int offset, long l) {
+    public synchronized StringBuffer insert(int offset, long l) {
         super.insert(offset, l);
         return this;
     }
 
-    public StringBuffer insert(int offset, float f) {
+    public synchronized StringBuffer insert(int offset, float f) {
         super.insert(offset, f);
         return this;
     }
 
-    public StringBuffer insert(int offset, double d) {
+    public synchronized StringBuffer insert(int offset, double d) {
         super.insert(offset, d);
         return this;
     }
 
-    public StringBuffer reverse() {
+    public synchronized StringBuffer reverse() {
         super.reverse();
         return this;
     }
 
-    public int compareTo(StringBuffer other) {
+    public synchronized int compareTo(StringBuffer other) {
         return toString().compareTo(other.toString());
     }
 }

@@ -4,8 +4,8 @@ package java.util;
  * A hash table that allows no null keys or values. Buckets are chosen by
  * (hash & 0x7fffffff) % capacity, new entries go to the front of their
  * bucket, the table grows to 2n+1 and iteration runs from the last bucket to
- * the first: the order Java programs see. Its methods are not synchronized:
- * green threads switch only where a thread blocks, and none of these blocks.
+ * the first: the order Java programs see. Its methods are synchronized, as
+ * Java documents.
  */
 public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Cloneable, java.io.Serializable {
 
@@ -86,23 +86,23 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         putAll(t);
     }
 
-    public int size() {
+    public synchronized int size() {
         return count;
     }
 
-    public boolean isEmpty() {
+    public synchronized boolean isEmpty() {
         return count == 0;
     }
 
-    public Enumeration<K> keys() {
+    public synchronized Enumeration<K> keys() {
         return new Enumerator<K>(0);
     }
 
-    public Enumeration<V> elements() {
+    public synchronized Enumeration<V> elements() {
         return new Enumerator<V>(1);
     }
 
-    public boolean contains(Object value) {
+    public synchronized boolean contains(Object value) {
         if (value == null) {
             throw new NullPointerException();
         }
@@ -116,7 +116,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         return false;
     }
 
-    public boolean containsValue(Object value) {
+    public synchronized boolean containsValue(Object value) {
         return contains(value);
     }
 
@@ -131,11 +131,11 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         return null;
     }
 
-    public boolean containsKey(Object key) {
+    public synchronized boolean containsKey(Object key) {
         return getEntry(key) != null;
     }
 
-    public V get(Object key) {
+    public synchronized V get(Object key) {
         Entry<K, V> e = getEntry(key);
         return e == null ? null : e.value;
     }
@@ -159,7 +159,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         }
     }
 
-    public V put(K key, V value) {
+    public synchronized V put(K key, V value) {
         if (value == null) {
             throw new NullPointerException();
         }
@@ -180,7 +180,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         return null;
     }
 
-    public V remove(Object key) {
+    public synchronized V remove(Object key) {
         int hash = key.hashCode();
         int index = (hash & 0x7fffffff) % table.length;
         Entry<K, V> prev = null;
@@ -199,14 +199,14 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         return null;
     }
 
-    public void putAll(Map<? extends K, ? extends V> t) {
+    public synchronized void putAll(Map<? extends K, ? extends V> t) {
         for (Iterator<? extends Map.Entry<? extends K, ? extends V>> it = t.entrySet().iterator(); it.hasNext();) {
             Map.Entry<? extends K, ? extends V> e = it.next();
             put(e.getKey(), e.getValue());
         }
     }
 
-    public void clear() {
+    public synchronized void clear() {
         for (int i = 0; i < table.length; i++) {
             table[i] = null;
         }
@@ -214,7 +214,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         count = 0;
     }
 
-    public Object clone() {
+    public synchronized Object clone() {
         Hashtable<K, V> t = new Hashtable<K, V>(table.length, loadFactor);
         // Re-inserting from the first bucket upwards keeps each chain's order.
         for (int i = 0; i < table.length; i++) {
@@ -236,12 +236,12 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         return t;
     }
 
-    public V getOrDefault(Object key, V defaultValue) {
+    public synchronized V getOrDefault(Object key, V defaultValue) {
         V v = get(key);
         return v == null ? defaultValue : v;
     }
 
-    public V putIfAbsent(K key, V value) {
+    public synchronized V putIfAbsent(K key, V value) {
         V v = get(key);
         if (v == null) {
             put(key, value);
@@ -249,7 +249,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         return v;
     }
 
-    public boolean remove(Object key, Object value) {
+    public synchronized boolean remove(Object key, Object value) {
         V v = get(key);
         if (v != null && v.equals(value)) {
             remove(key);
@@ -258,7 +258,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         return false;
     }
 
-    public boolean replace(K key, V oldValue, V newValue) {
+    public synchronized boolean replace(K key, V oldValue, V newValue) {
         Entry<K, V> e = getEntry(key);
         if (e != null && e.value.equals(oldValue)) {
             e.setValue(newValue);
@@ -267,12 +267,12 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         return false;
     }
 
-    public V replace(K key, V value) {
+    public synchronized V replace(K key, V value) {
         Entry<K, V> e = getEntry(key);
         return e == null ? null : e.setValue(value);
     }
 
-    public String toString() {
+    public synchronized String toString() {
         StringBuilder sb = new StringBuilder("{");
         Iterator<Map.Entry<K, V>> it = entrySet().iterator();
         while (it.hasNext()) {
@@ -287,7 +287,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         return sb.append('}').toString();
     }
 
-    public boolean equals(Object o) {
+    public synchronized boolean equals(Object o) {
         if (o == this) {
             return true;
         }
@@ -307,7 +307,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         return true;
     }
 
-    public int hashCode() {
+    public synchronized int hashCode() {
         int h = 0;
         for (Iterator<Map.Entry<K, V>> it = entrySet().iterator(); it.hasNext();) {
             h += it.next().hashCode();
@@ -369,7 +369,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         }
     }
 
-    public Set<K> keySet() {
+    public synchronized Set<K> keySet() {
         return new AbstractSet<K>() {
             public Iterator<K> iterator() {
                 return new Enumerator<K>(0);
@@ -393,7 +393,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         };
     }
 
-    public Collection<V> values() {
+    public synchronized Collection<V> values() {
         return new AbstractCollection<V>() {
             public Iterator<V> iterator() {
                 return new Enumerator<V>(1);
@@ -413,7 +413,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         };
     }
 
-    public Set<Map.Entry<K, V>> entrySet() {
+    public synchronized Set<Map.Entry<K, V>> entrySet() {
         return new AbstractSet<Map.Entry<K, V>>() {
             public Iterator<Map.Entry<K, V>> iterator() {
                 return new Enumerator<Map.Entry<K, V>>(2);

@@ -6,18 +6,18 @@ public class Stack<E> extends Vector<E> {
     public Stack() {
     }
 
-    public E push(E item) {
+    public synchronized E push(E item) {
         addElement(item);
         return item;
     }
 
-    public E pop() {
+    public synchronized E pop() {
         E obj = peek();
         removeElementAt(size() - 1);
         return obj;
     }
 
-    public E peek() {
+    public synchronized E peek() {
         int len = size();
         if (len == 0) {
             throw new EmptyStackException();
@@ -25,11 +25,11 @@ public class Stack<E> extends Vector<E> {
         return elementAt(len - 1);
     }
 
-    public boolean empty() {
+    public synchronized boolean empty() {
         return size() == 0;
     }
 
-    public int search(Object o) {
+    public synchronized int search(Object o) {
         int i = lastIndexOf(o);
         return i >= 0 ? size() - i : -1;
     }

@@ -2,9 +2,9 @@ package java.util;
 
 /**
  * A growable array list. Slots 0 and 1 are the element array and the count:
- * the VM's weak sets append into them directly. Its methods are not
- * synchronized: green threads switch only where a thread blocks and none of
- * these methods blocks, so each call is already atomic.
+ * the VM's weak sets append into them directly. Its methods are synchronized
+ * as Java documents: a thread that has used its time slice can be switched
+ * at any call or branch.
  */
 public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess, Cloneable, java.io.Serializable {
 
@@ -36,17 +36,17 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         elementCount = elementData.length;
     }
 
-    public void copyInto(Object[] anArray) {
+    public synchronized void copyInto(Object[] anArray) {
         System.arraycopy(elementData, 0, anArray, 0, elementCount);
     }
 
-    public void trimToSize() {
+    public synchronized void trimToSize() {
         if (elementCount < elementData.length) {
             elementData = Arrays.copyOf(elementData, elementCount);
         }
     }
 
-    public void ensureCapacity(int minCapacity) {
+    public synchronized void ensureCapacity(int minCapacity) {
         if (minCapacity > elementData.length) {
             int grown = elementData.length + (capacityIncrement > 0 ? capacityIncrement : elementData.length);
             if (grown < minCapacity) {
@@ -56,7 +56,7 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         }
     }
 
-    public void setSize(int newSize) {
+    public synchronized void setSize(int newSize) {
         modCount++;
         ensureCapacity(newSize);
         for (int i = newSize; i < elementCount; i++) {
@@ -65,19 +65,19 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         elementCount = newSize;
     }
 
-    public int capacity() {
+    public synchronized int capacity() {
         return elementData.length;
     }
 
-    public int size() {
+    public synchronized int size() {
         return elementCount;
     }
 
-    public boolean isEmpty() {
+    public synchronized boolean isEmpty() {
         return elementCount == 0;
     }
 
-    public Enumeration<E> elements() {
+    public synchronized Enumeration<E> elements() {
         return new Enumeration<E>() {
             int count;
 
@@ -94,15 +94,15 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         };
     }
 
-    public boolean contains(Object o) {
+    public synchronized boolean contains(Object o) {
         return indexOf(o, 0) >= 0;
     }
 
-    public int indexOf(Object o) {
+    public synchronized int indexOf(Object o) {
         return indexOf(o, 0);
     }
 
-    public int indexOf(Object o, int index) {
+    public synchronized int indexOf(Object o, int index) {
         for (int i = index; i < elementCount; i++) {
             if (Objects.equals(o, elementData[i])) {
                 return i;
@@ -111,11 +111,11 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         return -1;
     }
 
-    public int lastIndexOf(Object o) {
+    public synchronized int lastIndexOf(Object o) {
         return lastIndexOf(o, elementCount - 1);
     }
 
-    public int lastIndexOf(Object o, int index) {
+    public synchronized int lastIndexOf(Object o, int index) {
         if (index >= elementCount) {
             throw new IndexOutOfBoundsException(index + " >= " + elementCount);
         }
@@ -127,35 +127,35 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         return -1;
     }
 
-    public E elementAt(int index) {
+    public synchronized E elementAt(int index) {
         if (index >= elementCount) {
             throw new ArrayIndexOutOfBoundsException(index + " >= " + elementCount);
         }
         return (E) elementData[index];
     }
 
-    public E firstElement() {
+    public synchronized E firstElement() {
         if (elementCount == 0) {
             throw new NoSuchElementException();
         }
         return (E) elementData[0];
     }
 
-    public E lastElement() {
+    public synchronized E lastElement() {
         if (elementCount == 0) {
             throw new NoSuchElementException();
         }
         return (E) elementData[elementCount - 1];
     }
 
-    public void setElementAt(E obj, int index) {
+    public synchronized void setElementAt(E obj, int index) {
         if (index >= elementCount) {
             throw new ArrayIndexOutOfBoundsException(index + " >= " + elementCount);
         }
         elementData[index] = obj;
     }
 
-    public void removeElementAt(int index) {
+    public synchronized void removeElementAt(int index) {
         if (index >= elementCount) {
             throw new ArrayIndexOutOfBoundsException(index + " >= " + elementCount);
         }
@@ -167,7 +167,7 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         elementData[--elementCount] = null;
     }
 
-    public void insertElementAt(E obj, int index) {
+    public synchronized void insertElementAt(E obj, int index) {
         if (index > elementCount) {
             throw new ArrayIndexOutOfBoundsException(index + " > " + elementCount);
         }
@@ -178,13 +178,13 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         elementCount++;
     }
 
-    public void addElement(E obj) {
+    public synchronized void addElement(E obj) {
         modCount++;
         ensureCapacity(elementCount + 1);
         elementData[elementCount++] = obj;
     }
 
-    public boolean removeElement(Object obj) {
+    public synchronized boolean removeElement(Object obj) {
         int i = indexOf(obj);
         if (i >= 0) {
             removeElementAt(i);
@@ -193,7 +193,7 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         return false;
     }
 
-    public void removeAllElements() {
+    public synchronized void removeAllElements() {
         modCount++;
         for (int i = 0; i < elementCount; i++) {
             elementData[i] = null;
@@ -201,7 +201,7 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         elementCount = 0;
     }
 
-    public Object clone() {
+    public synchronized Object clone() {
         try {
             Vector<E> v = (Vector<E>) super.clone();
             v.elementData = Arrays.copyOf(elementData, elementCount);
@@ -212,11 +212,11 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         }
     }
 
-    public Object[] toArray() {
+    public synchronized Object[] toArray() {
         return Arrays.copyOf(elementData, elementCount);
     }
 
-    public <T> T[] toArray(T[] a) {
+    public synchronized <T> T[] toArray(T[] a) {
         if (a.length < elementCount) {
             return (T[]) Arrays.copyOf(elementData, elementCount, a.getClass());
         }
@@ -227,14 +227,14 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         return a;
     }
 
-    public E get(int index) {
+    public synchronized E get(int index) {
         if (index >= elementCount || index < 0) {
             throw new ArrayIndexOutOfBoundsException("Array index out of range: " + index);
         }
         return (E) elementData[index];
     }
 
-    public E set(int index, E element) {
+    public synchronized E set(int index, E element) {
         if (index >= elementCount || index < 0) {
             throw new ArrayIndexOutOfBoundsException("Array index out of range: " + index);
         }
@@ -243,20 +243,20 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         return old;
     }
 
-    public boolean add(E e) {
+    public synchronized boolean add(E e) {
         addElement(e);
         return true;
     }
 
-    public boolean remove(Object o) {
+    public synchronized boolean remove(Object o) {
         return removeElement(o);
     }
 
-    public void add(int index, E element) {
+    public synchronized void add(int index, E element) {
         insertElementAt(element, index);
     }
 
-    public E remove(int index) {
+    public synchronized E remove(int index) {
         if (index >= elementCount || index < 0) {
             throw new ArrayIndexOutOfBoundsException("Array index out of range: " + index);
         }
@@ -265,11 +265,11 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         return old;
     }
 
-    public void clear() {
+    public synchronized void clear() {
         removeAllElements();
     }
 
-    public boolean addAll(Collection<? extends E> c) {
+    public synchronized boolean addAll(Collection<? extends E> c) {
         Object[] a = c.toArray();
         modCount++;
         ensureCapacity(elementCount + a.length);
@@ -278,7 +278,7 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         return a.length != 0;
     }
 
-    public Iterator<E> iterator() {
+    public synchronized Iterator<E> iterator() {
         return new Itr();
     }
 
@@ -317,7 +317,7 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         }
     }
 
-    public String toString() {
+    public synchronized String toString() {
         return super.toString();
     }
 }

@@ -5,8 +5,8 @@ import java.util.Map;
 
 /**
  * A hash map for use from several threads; null keys and values are refused.
- * Green threads switch only where a thread blocks and no map operation
- * blocks, so a plain HashMap is already safe here.
+ * Each operation holds the map's monitor: a thread can be switched at any
+ * call or branch once it has used its time slice.
  */
 public class ConcurrentHashMap<K, V> extends HashMap<K, V> implements ConcurrentMap<K, V> {
 
@@ -22,31 +22,54 @@ public class ConcurrentHashMap<K, V> extends HashMap<K, V> implements Concurrent
         putAll(m);
     }
 
-    public V put(K key, V value) {
+    public synchronized V put(K key, V value) {
         if (key == null || value == null) {
             throw new NullPointerException();
         }
         return super.put(key, value);
     }
 
-    public V putIfAbsent(K key, V value) {
+    public synchronized V putIfAbsent(K key, V value) {
         if (key == null || value == null) {
             throw new NullPointerException();
         }
         return super.putIfAbsent(key, value);
     }
 
-    public V get(Object key) {
+    public synchronized V get(Object key) {
         if (key == null) {
             throw new NullPointerException();
         }
         return super.get(key);
     }
 
-    public boolean containsKey(Object key) {
+    public synchronized boolean containsKey(Object key) {
         if (key == null) {
             throw new NullPointerException();
         }
         return super.containsKey(key);
+    }
+
+    public synchronized V remove(Object key) {
+        return super.remove(key);
+    }
+
+    public synchronized int size() {
+        return super.size();
+    }
+
+    public synchronized boolean isEmpty() {
+        return super.isEmpty();
+    }
+
+    public synchronized void clear() {
+        super.clear();
+    }
+
+    public synchronized V getOrDefault(Object key, V defaultValue) {
+        if (key == null) {
+            throw new NullPointerException();
+        }
+        return super.getOrDefault(key, defaultValue);
     }
 }

@@ -1,6 +1,6 @@
 package java.util.concurrent.atomic;
 
-/** A boolean updated atomically (green threads make plain access atomic here). */
+/** A boolean updated atomically (no safe point lies between a read and its write here, so plain access is atomic). */
 public class AtomicBoolean implements java.io.Serializable {
 
     private volatile boolean value;

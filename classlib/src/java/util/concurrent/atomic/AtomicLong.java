@@ -1,8 +1,9 @@
 package java.util.concurrent.atomic;
 
 /**
- * A long updated atomically. Green threads switch only where a thread blocks,
- * and nothing here blocks, so plain field access is already atomic.
+ * A long updated atomically. A thread is switched only where it blocks or at a
+ * safe point (a taken branch or a method entry); no method here has one
+ * between its read and its write, so plain field access is atomic.
  */
 public class AtomicLong extends Number implements java.io.Serializable {
 

@@ -1,6 +1,6 @@
 package java.util.concurrent.atomic;
 
-/** A reference updated atomically (green threads make plain access atomic here). */
+/** A reference updated atomically (no safe point lies between a read and its write here, so plain access is atomic). */
 public class AtomicReference<V> implements java.io.Serializable {
 
     private volatile V value;
