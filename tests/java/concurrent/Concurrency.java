@@ -100,7 +100,8 @@ public class Concurrency {
 
     static void scheduled() throws Exception {
         System.out.println("Scheduled");
-        ScheduledExecutorService s = Executors.newScheduledThreadPool(2);
+        // One thread: the delayed tasks run one after another in the order they fall due.
+        ScheduledExecutorService s = Executors.newScheduledThreadPool(1);
         final List<String> ran = Collections.synchronizedList(new ArrayList<String>());
         int[] delays = {60, 20, 40};
         List<ScheduledFuture<?>> fs = new ArrayList<ScheduledFuture<?>>();
