@@ -42,6 +42,14 @@
     /* java/lang/Runtime */ \
     N("java/lang/Runtime", "fullExit", "(I)V", runtimeFullExit) \
     N("java/lang/Runtime", "heapSize", "(I)J", runtimeHeapSize) \
+    /* java/lang/Runtime$execProcess: child processes */ \
+    N("java/lang/Runtime$execProcess", "makeProcess", "([Ljava/lang/String;[Ljava/lang/String;Ljava/lang/Object;Ljava/lang/String;)[I", execProcessMakeProcess) \
+    N("java/lang/Runtime$execProcess", "waitFor", "(IJ)Z", execProcessWaitFor) \
+    N("java/lang/Runtime$execProcess", "exitValue", "(I)I", execProcessExitValue) \
+    N("java/lang/Runtime$execProcess", "destroy", "(IZ)V", execProcessDestroy) \
+    N("java/lang/Runtime$execProcess", "pid", "(I)I", execProcessPid) \
+    N("java/lang/Runtime$execProcess", "release", "(I)V", execProcessRelease) \
+    N("java/lang/Runtime$execProcess", "environment", "()[Ljava/lang/String;", execProcessEnvironment) \
     /* java/lang/Math */ \
     N("java/lang/Math", "sin", "(D)D", mathSin) \
     N("java/lang/Math", "cos", "(D)D", mathCos) \
@@ -152,6 +160,25 @@
     N("java/util/zip/Deflater", "errorText", "()Ljava/lang/String;", zlibErrorText) \
     N("java/util/zip/CRC32", "updateBytes", "(I[BII)I", crc32UpdateBytes) \
     N("java/util/zip/Adler32", "updateBytes", "(I[BII)I", adler32UpdateBytes) \
+    /* kiv/sys/registry: the registry on SQLite and shell services */ \
+    N("kiv/sys/registry/Registry", "initializeNative", "()Z", registryInitializeNative) \
+    N("kiv/sys/registry/Registry", "nativeGetPlatform", "()I", registryNativeGetPlatform) \
+    N("kiv/sys/registry/Registry", "nativeGetSpecialFolder", "(I)Ljava/lang/String;", registryNativeGetSpecialFolder) \
+    N("kiv/sys/registry/Registry", "nativeProgramHasAdminRights", "()I", registryNativeProgramHasAdminRights) \
+    N("kiv/sys/registry/Registry", "nativeWindowsShellExecute", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)I", registryNativeWindowsShellExecute) \
+    N("kiv/sys/registry/RegistryKey", "checkValid", "()Z", registryKeyCheckValid) \
+    N("kiv/sys/registry/RegistryKey", "getSubKeyCount", "()I", registryKeyGetSubKeyCount) \
+    N("kiv/sys/registry/RegistryKey", "getValueCount", "()I", registryKeyGetValueCount) \
+    N("kiv/sys/registry/RegistryKey", "getSubKey", "(I)Ljava/lang/String;", registryKeyGetSubKey) \
+    N("kiv/sys/registry/RegistryKey", "getSubKeys", "(I)Ljava/lang/Object;", registryKeyGetSubKeys) \
+    N("kiv/sys/registry/RegistryKey", "getIndexedValue", "(ILkiv/sys/registry/RegistryData;)Z", registryKeyGetIndexedValue) \
+    N("kiv/sys/registry/RegistryKey", "getNamedValue", "(Ljava/lang/String;Lkiv/sys/registry/RegistryData;)Z", registryKeyGetNamedValue) \
+    N("kiv/sys/registry/RegistryKey", "setABinaryValue", "(Ljava/lang/String;[B)Z", registryKeySetABinaryValue) \
+    N("kiv/sys/registry/RegistryKey", "setAStringValue", "(Ljava/lang/String;Ljava/lang/String;Z)Z", registryKeySetAStringValue) \
+    N("kiv/sys/registry/RegistryKey", "setAnIntValue", "(Ljava/lang/String;I)Z", registryKeySetAnIntValue) \
+    N("kiv/sys/registry/RegistryKey", "deleteAKey", "()Z", registryKeyDeleteAKey) \
+    N("kiv/sys/registry/RegistryKey", "deleteAValue", "(Ljava/lang/String;)Z", registryKeyDeleteAValue) \
+    N("kiv/sys/registry/RegistryKey", "finalize", "()V", registryKeyFinalize) \
     N("kiv/sys/Vm", "getStreamedResource", "(Ljava/lang/Class;Ljava/lang/String;Z)I", vmGetStreamedResource) \
     /* kiv/util/LinkedListElement */ \
     N("kiv/util/LinkedListElement", "getNext", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetNext) \

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/thread_signals.h"
+
 namespace kiv {
 
 namespace {
@@ -29,6 +31,8 @@ WorkerPool& pool() {
 }
 
 void workerLoop() {
+    // Workers write to the pipes of child processes.
+    platform::blockBrokenPipeSignal();
     WorkerPool& p = pool();
     std::unique_lock<std::mutex> guard(p.lock);
     while (true) {

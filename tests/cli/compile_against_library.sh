@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A program compiled against kiv's class library (-bootclasspath) may only use
 # what the library declares: a call of a method the library lacks
-# (Runtime.exec) fails at compile time naming the missing symbol, while the
+# (Runtime.traceMethodCalls, gone from Java since 13) fails at compile time naming the missing symbol, while the
 # same call of a method it has compiles and runs.
 #   compile_against_library.sh BUILD_DIR
 set -u
@@ -18,7 +18,7 @@ mkdir -p missing present out
 cat > missing/UsesExec.java <<'JAVA'
 public class UsesExec {
     public static void main(String[] args) throws Exception {
-        Runtime.getRuntime().exec("true");
+        Runtime.getRuntime().traceMethodCalls(true);
     }
 }
 JAVA
@@ -33,10 +33,10 @@ compile() { javac -nowarn -Xlint:-options -source 8 -target 8 -bootclasspath "$c
 
 compile missing/UsesExec.java > "$work/missing.log" 2>&1
 status=$?
-[ "$status" != 0 ] || fail "javac accepted a call of Runtime.exec, which the library lacks"
+[ "$status" != 0 ] || fail "javac accepted a call of Runtime.traceMethodCalls, which the library lacks"
 grep -q "cannot find symbol" "$work/missing.log" || fail "javac did not report a missing symbol: $(cat "$work/missing.log")"
-grep -q "method exec(java.lang.String)" "$work/missing.log" || grep -q "method exec(String)" "$work/missing.log" \
-  || fail "javac did not name exec(String): $(cat "$work/missing.log")"
+grep -q "method traceMethodCalls(boolean)" "$work/missing.log" \
+  || fail "javac did not name traceMethodCalls(boolean): $(cat "$work/missing.log")"
 [ -f out/UsesExec.class ] && fail "a class file was written for the failed compilation"
 
 if compile present/UsesProcessors.java > "$work/present.log" 2>&1; then

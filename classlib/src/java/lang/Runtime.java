@@ -156,4 +156,150 @@ public class Runtime {
 
     public void runFinalization() {
     }
+
+    public Process exec(String command) throws java.io.IOException {
+        return exec(command, null, null);
+    }
+
+    public Process exec(String command, String[] envp) throws java.io.IOException {
+        return exec(command, envp, null);
+    }
+
+    /** The command is split at white space; no shell sees it. */
+    public Process exec(String command, String[] envp, java.io.File dir) throws java.io.IOException {
+        if (command.length() == 0) {
+            throw new IllegalArgumentException("Empty command");
+        }
+        java.util.StringTokenizer st = new java.util.StringTokenizer(command);
+        String[] cmdarray = new String[st.countTokens()];
+        for (int i = 0; st.hasMoreTokens(); i++) {
+            cmdarray[i] = st.nextToken();
+        }
+        return exec(cmdarray, envp, dir);
+    }
+
+    public Process exec(String[] cmdarray) throws java.io.IOException {
+        return exec(cmdarray, null, null);
+    }
+
+    public Process exec(String[] cmdarray, String[] envp) throws java.io.IOException {
+        return exec(cmdarray, envp, null);
+    }
+
+    public Process exec(String[] cmdarray, String[] envp, java.io.File dir) throws java.io.IOException {
+        if (cmdarray.length == 0) {
+            throw new IndexOutOfBoundsException();
+        }
+        for (String c : cmdarray) {
+            if (c == null) {
+                throw new NullPointerException();
+            }
+        }
+        return execProcess.start(cmdarray, envp, null, dir);
+    }
+
+    /**
+     * A child process: its native record and the pipes to its standard
+     * streams (each 0 when that stream was redirected elsewhere).
+     */
+    static final class execProcess extends Process {
+
+        private final int record;
+        private final java.io.OutputStream stdin;
+        private final java.io.InputStream stdout;
+        private final java.io.InputStream stderr;
+        private boolean released;
+
+        private execProcess(int[] ids) {
+            stdin = ids[0] != 0 ? new java.io.BufferedOutputStream(new kiv.io.NativeOutput(ids[0]), 8192)
+                                : new NullOutput();
+            stdout = ids[1] != 0 ? new java.io.BufferedInputStream(new kiv.io.NativeInput(ids[1]), 8192)
+                                 : new java.io.ByteArrayInputStream(new byte[0]);
+            stderr = ids[2] != 0 ? new java.io.BufferedInputStream(new kiv.io.NativeInput(ids[2]), 8192)
+                                 : new java.io.ByteArrayInputStream(new byte[0]);
+            record = ids[3];
+        }
+
+        static Process start(String[] cmd, String[] env, String[] redirects, java.io.File dir)
+                throws java.io.IOException {
+            String path = dir == null ? null : dir.getPath();
+            return new execProcess(makeProcess(cmd, env, redirects, path));
+        }
+
+        private static native int[] makeProcess(String[] command, String[] environment, Object redirects,
+                                                String directory) throws java.io.IOException;
+
+        private static native boolean waitFor(int record, long millis) throws InterruptedException;
+
+        private static native int exitValue(int record);
+
+        private static native void destroy(int record, boolean forcibly);
+
+        private static native int pid(int record);
+
+        private static native void release(int record);
+
+        static native String[] environment();
+
+        public java.io.OutputStream getOutputStream() {
+            return stdin;
+        }
+
+        public java.io.InputStream getInputStream() {
+            return stdout;
+        }
+
+        public java.io.InputStream getErrorStream() {
+            return stderr;
+        }
+
+        public int waitFor() throws InterruptedException {
+            waitFor(record, -1L);
+            return exitValue(record);
+        }
+
+        public boolean waitFor(long timeout, java.util.concurrent.TimeUnit unit) throws InterruptedException {
+            long ms = unit.toMillis(timeout);
+            if (ms <= 0 && timeout > 0) {
+                ms = 1;
+            }
+            return waitFor(record, ms < 0 ? 0 : ms);
+        }
+
+        public int exitValue() {
+            return exitValue(record);
+        }
+
+        public void destroy() {
+            destroy(record, false);
+        }
+
+        public Process destroyForcibly() {
+            destroy(record, true);
+            return this;
+        }
+
+        public long pid() {
+            return pid(record);
+        }
+
+        protected void finalize() {
+            if (!released) {
+                released = true;
+                release(record);
+            }
+        }
+
+        public String toString() {
+            return "Process[pid=" + pid(record) + ", exitValue="
+                + (isAlive() ? "\"not exited\"" : String.valueOf(exitValue(record))) + "]";
+        }
+
+        /** Standard input redirected elsewhere: writes fail as Java's do. */
+        private static final class NullOutput extends java.io.OutputStream {
+            public void write(int b) throws java.io.IOException {
+                throw new java.io.IOException("Stream closed");
+            }
+        }
+    }
 }

@@ -1,0 +1,8 @@
+package java.nio;
+
+/** A buffer operation that does not fit: see the class name. */
+public class ReadOnlyBufferException extends UnsupportedOperationException {
+
+    public ReadOnlyBufferException() {
+    }
+}

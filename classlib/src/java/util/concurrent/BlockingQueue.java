@@ -1,0 +1,30 @@
+package java.util.concurrent;
+
+import java.util.Collection;
+import java.util.Queue;
+
+/** A queue whose takers wait for elements and whose putters wait for room. */
+public interface BlockingQueue<E> extends Queue<E> {
+
+    boolean add(E e);
+
+    boolean offer(E e);
+
+    void put(E e) throws InterruptedException;
+
+    boolean offer(E e, long timeout, TimeUnit unit) throws InterruptedException;
+
+    E take() throws InterruptedException;
+
+    E poll(long timeout, TimeUnit unit) throws InterruptedException;
+
+    int remainingCapacity();
+
+    boolean remove(Object o);
+
+    boolean contains(Object o);
+
+    int drainTo(Collection<? super E> c);
+
+    int drainTo(Collection<? super E> c, int maxElements);
+}

@@ -1,0 +1,7 @@
+package java.util.concurrent;
+
+/** Runs submitted tasks. */
+public interface Executor {
+
+    void execute(Runnable command);
+}
