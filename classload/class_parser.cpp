@@ -48,13 +48,13 @@ PoolSlot claimPoolSlot(RuntimeClass* cls) {
 }
 
 // Undoes registration: out of the bucket, and the pool slot back to "not
-// loaded". A loader-defined class that failed before its initialiser ran has
-// no objects yet, so its heap memory goes back at once; the VM's own classes
-// live in class memory, which is never freed.
-void withdraw(RuntimeClass* cls, PoolSlot slot, bool initialiserRan) {
+// loaded". A loader-defined class that failed to load has no objects, so its
+// heap memory goes back at once; the VM's own classes live in class memory,
+// which is never freed.
+void withdraw(RuntimeClass* cls, PoolSlot slot) {
     removeFromClassTable(cls);
     if (slot.word) *slot.word = slot.previous;
-    if (cls->loader && !initialiserRan) unloadClass(cls);
+    if (cls->loader) unloadClass(cls);
 }
 
 bool linkSuperclass(RuntimeClass* cls, std::string_view className) {
@@ -145,7 +145,7 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
     if (copyBytes) {
         auto* copy = static_cast<uint8_t*>(allocateForClass(cls, length ? length : 1));
         if (!copy) {
-            withdraw(cls, {}, false);
+            withdraw(cls, {});
             return nullptr;
         }
         std::memcpy(copy, bytes, length);
@@ -162,11 +162,11 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
         cls->utfPool = pool.base;
         cls->utfPoolLength = static_cast<uint32_t>(pool.length);
         if (!readPreparedHeader(cls, name, &position)) {
-            withdraw(cls, {}, false);
+            withdraw(cls, {});
             return nullptr;
         }
     } else if (!readPlainHeader(cls, name, &position)) {
-        withdraw(cls, {}, false);
+        withdraw(cls, {});
         return nullptr;
     }
 
@@ -174,7 +174,7 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
     cls->name = classConstantName(cls, cls->thisClassIndex, &ok);
     if (!ok || cls->name.empty()) {
         raiseClassFormatError(name, "bad this_class constant");
-        withdraw(cls, {}, false);
+        withdraw(cls, {});
         return nullptr;
     }
     if (cls->name != name) {
@@ -183,7 +183,7 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
         // class could never be found under either name.
         raiseLoadError(loader ? "java/lang/ClassNotFoundException" : "java/lang/NoClassDefFoundError",
                        std::string(name) + " (Wrong name:" + std::string(cls->name) + ")");
-        withdraw(cls, {}, false);
+        withdraw(cls, {});
         return nullptr;
     }
     if (name == "java/lang/Throwable") cls->vmFlags |= VMFLAG_THROWABLE;
@@ -196,18 +196,13 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
     bool linkedOk = linkSuperclass(cls, name) &&
                     (prepared ? readPreparedMembers(cls, name, position) : readPlainMembers(cls, name, position));
     if (!linkedOk) {
-        withdraw(cls, poolSlot, false);
+        withdraw(cls, poolSlot);
         return nullptr;
     }
     finishMethods(cls);
     chooseHook(cls);
     chooseFinalizerKind(cls);
     cls->linked = true;
-
-    if (!initialisationDeferred() && !initialiseClass(cls)) {
-        withdraw(cls, poolSlot, true);
-        return nullptr;
-    }
     return cls;
 }
 

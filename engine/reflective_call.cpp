@@ -68,6 +68,8 @@ ReflectiveCall prepareReflectiveCall(bool constructor, const Slot* args) {
     RuntimeMethod* method = methodByRegistryId(readField(member, "_method_"));
     RuntimeClass* cls = classByRegistryId(readField(member, "_vclass_"));
     if (!method || !cls) return call;
+    // A constructor or a static method uses its class actively.
+    if ((constructor || method->isStatic()) && !cls->initialised() && !initialiseClass(cls)) return call;
     ObjectHandle wrappers = constructor ? args[1] : args[2];
     ObjectHandle target = constructor ? 0 : args[1];
     std::string_view descriptor = methodDescriptor(method);

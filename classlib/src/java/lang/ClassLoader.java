@@ -56,7 +56,7 @@ public abstract class ClassLoader {
     /** Class path first, then findClass. */
     protected Class<?> loadClass(String name, boolean resolve) throws ClassNotFoundException {
         try {
-            return Class.forName(name);
+            return Class.forName(name, 0, name.length());
         } catch (ClassNotFoundException e) {
             return findClass(name);
         }
