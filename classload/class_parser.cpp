@@ -17,6 +17,7 @@
 #include "classpath/class_pool.h"
 #include "engine/exceptions.h"
 #include "engine/native_binding.h"
+#include "memory/objects.h"
 
 namespace kiv {
 namespace {
@@ -25,6 +26,13 @@ constexpr uint8_t PREPARED_MAGIC[4] = {0x15, 0x70, 0x0D, 0x53};
 constexpr int MAX_ANCESTORS = 63;
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+std::string dotted(std::string_view name) {
+    std::string text(name);
+    for (char& ch : text)
+        if (ch == '/') ch = '.';
+    return text;
+}
 
 bool isSystemName(std::string_view name) {
     return name.size() > 4 && (startsWith(name, "kiv/") || startsWith(name, "java/"));
@@ -57,6 +65,18 @@ void withdraw(RuntimeClass* cls, PoolSlot slot) {
     if (cls->loader) unloadClass(cls);
 }
 
+// A class that a loaded class needs (its superclass or an interface) and
+// that cannot be found is a NoClassDefFoundError naming it, also when a class
+// loader's loadClass answered with ClassNotFoundException.
+void raiseMissing(std::string_view name) {
+    if (PendingException) {
+        RuntimeClass* thrown = classOf(PendingException);
+        if (!thrown || thrown->name != "java/lang/ClassNotFoundException") return;
+        PendingException = 0;
+    }
+    raiseLoadError("java/lang/NoClassDefFoundError", name);
+}
+
 bool linkSuperclass(RuntimeClass* cls, std::string_view className) {
     if (cls->superClassIndex == 0) return true;   // java/lang/Object: no ancestors, no method table
     bool ok = true;
@@ -77,9 +97,18 @@ bool linkSuperclass(RuntimeClass* cls, std::string_view className) {
         LookupLoaderScope scope(cls->loader);
         super = findClass(superName);
     }
-    if (!super) return false;
+    if (!super) {
+        // The error names the missing superclass, not the class being loaded.
+        raiseMissing(superName);
+        return false;
+    }
     if (super == cls || !super->linked) {
         raiseLoadError("java/lang/ClassCircularityError", className);
+        return false;
+    }
+    if (super->isInterface()) {
+        raiseLoadError("java/lang/IncompatibleClassChangeError",
+                       "class " + dotted(className) + " has interface " + dotted(superName) + " as super class");
         return false;
     }
     if (super->ancestorCount + 1 > MAX_ANCESTORS) {
@@ -94,6 +123,41 @@ bool linkSuperclass(RuntimeClass* cls, std::string_view className) {
     for (uint16_t i = 0; i < super->ancestorCount; ++i) cls->ancestors[i] = super->ancestors[i];
     cls->ancestors[super->ancestorCount] = super;
     cls->instanceSlots = super->instanceSlots;
+    return true;
+}
+
+// The interfaces a class declares are loaded with it (not initialised): each
+// must exist and be an interface.
+bool linkInterfaces(RuntimeClass* cls, std::string_view className) {
+    for (uint16_t i = 0; i < cls->interfaceCount; ++i) {
+        uint16_t index = static_cast<uint16_t>(cls->interfaceIndexes[2 * i] << 8 | cls->interfaceIndexes[2 * i + 1]);
+        bool ok = true;
+        std::string_view name = classConstantName(cls, index, &ok);
+        if (!ok || name.empty()) {
+            raiseClassFormatError(className, "bad interface constant");
+            return false;
+        }
+        RuntimeClass* pending = searchClassTables(name);
+        if (pending == cls || (pending && !pending->linked)) {
+            raiseLoadError("java/lang/ClassCircularityError", className);
+            return false;
+        }
+        RuntimeClass* itf;
+        {
+            DeferInitialisation defer;
+            LookupLoaderScope scope(cls->loader);
+            itf = findClass(name);
+        }
+        if (!itf) {
+            raiseMissing(name);
+            return false;
+        }
+        if (!itf->isInterface()) {
+            raiseLoadError("java/lang/IncompatibleClassChangeError", "class " + dotted(className) + " can not implement " +
+                                                                          dotted(name) + ", because it is not an interface");
+            return false;
+        }
+    }
     return true;
 }
 
@@ -194,7 +258,8 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
     PoolSlot poolSlot = prepared ? claimPoolSlot(cls) : PoolSlot{};
 
     bool linkedOk = linkSuperclass(cls, name) &&
-                    (prepared ? readPreparedMembers(cls, name, position) : readPlainMembers(cls, name, position));
+                    (prepared ? readPreparedMembers(cls, name, position) : readPlainMembers(cls, name, position)) &&
+                    linkInterfaces(cls, name);
     if (!linkedOk) {
         withdraw(cls, poolSlot);
         return nullptr;

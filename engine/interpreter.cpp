@@ -16,6 +16,7 @@
 #include "engine/frame_walk.h"
 #include "engine/interpreter_internal.h"
 #include "engine/interpreter_state.h"
+#include "engine/link_checks.h"
 #include "engine/numeric.h"
 #include "engine/opcodes.h"
 #include "engine/resolution_cache.h"
@@ -554,23 +555,28 @@ op_getstatic: op_putstatic: op_getfield: op_putfield: {
         field = resolveFieldRef(c, index, &owner);
         if (!field) goto handle_exception;
         REBASE();
+        if (!checkFieldUse(c, field, owner, *pc == OP_getstatic || *pc == OP_putstatic)) {
+            if (rcache && index < c->constantCount) rcache[index].kind = RESOLVED_NONE;   // checked again next time
+            goto handle_exception;
+        }
     }
     if ((*pc == OP_getstatic || *pc == OP_putstatic) && owner) ENSURE_INITIALISED(owner);
     bool wide = field->flags & FIELD_WIDE;
     switch (*pc) {
     case OP_getstatic:
-        if (!field->staticStorage) RAISE("java/lang/IncompatibleClassChangeError");
+        if (!field->staticStorage) goto field_kind_mismatch;
         sp[0] = field->staticStorage[0];
         if (wide) sp[1] = field->staticStorage[1];
         sp += wide ? 2 : 1;
         break;
     case OP_putstatic:
-        if (!field->staticStorage) RAISE("java/lang/IncompatibleClassChangeError");
+        if (!field->staticStorage) goto field_kind_mismatch;
         sp -= wide ? 2 : 1;
         field->staticStorage[0] = sp[0];
         if (wide) field->staticStorage[1] = sp[1];
         break;
     case OP_getfield: {
+        if (field->flags & ACC_STATIC) goto field_kind_mismatch;
         uint8_t* storage = storageOf(sp[-1]);
         if (!storage) RAISE("java/lang/NullPointerException");
         const Slot* slots = objectSlots(storage) + field->slot;
@@ -579,6 +585,7 @@ op_getstatic: op_putstatic: op_getfield: op_putfield: {
         break;
     }
     default: {
+        if (field->flags & ACC_STATIC) goto field_kind_mismatch;
         int valueSlots = wide ? 2 : 1;
         uint8_t* storage = storageOf(sp[-1 - valueSlots]);
         if (!storage) RAISE("java/lang/NullPointerException");
@@ -590,6 +597,11 @@ op_getstatic: op_putstatic: op_getfield: op_putfield: {
     }
     }
     NEXT(3);
+field_kind_mismatch:
+    // A static field used as an instance field or the other way round (the
+    // same constant used by both kinds of instruction): never touch memory.
+    checkFieldUse(c, field, owner, *pc == OP_getstatic || *pc == OP_putstatic);
+    goto handle_exception;
 }
 
     // ---- Objects
