@@ -14,9 +14,23 @@ import kiv.sys.ConsoleOutput;
  */
 public final class System {
 
-    public static final PrintStream out = new PrintStream(new BufferedOutputStream(new ConsoleOutput(false), 8192), true);
-    public static final PrintStream err = new PrintStream(new BufferedOutputStream(new ConsoleOutput(true), 1024), true);
-    public static final InputStream in = new ConsoleInput();
+    // Not final: setOut, setErr and setIn replace them (Java's are final
+    // fields that the VM writes; javac reads them with getstatic either way).
+    public static PrintStream out = new PrintStream(new BufferedOutputStream(new ConsoleOutput(false), 8192), true);
+    public static PrintStream err = new PrintStream(new BufferedOutputStream(new ConsoleOutput(true), 1024), true);
+    public static InputStream in = new ConsoleInput();
+
+    public static void setOut(PrintStream stream) {
+        out = stream;
+    }
+
+    public static void setErr(PrintStream stream) {
+        err = stream;
+    }
+
+    public static void setIn(InputStream stream) {
+        in = stream;
+    }
 
     private static Properties props;
 

@@ -16,6 +16,14 @@ public class Thread implements Runnable {
     private boolean started;
     private Runnable target;
     private ThreadGroup group;
+    private UncaughtExceptionHandler uncaughtExceptionHandler;
+
+    /** Handles an exception that ends a thread. */
+    public interface UncaughtExceptionHandler {
+        void uncaughtException(Thread t, Throwable e);
+    }
+
+    private static UncaughtExceptionHandler defaultUncaughtExceptionHandler;
 
     /** The system thread; set by the VM at boot. */
     static Thread system;
@@ -222,9 +230,49 @@ public class Thread implements Runnable {
         new Exception("Stack trace").printStackTrace();
     }
 
+    /**
+     * The first frame of every started thread (the VM calls it in place of
+     * run): an exception that escapes run goes to the thread's handler, on
+     * the thread itself.
+     */
+    private void runThread() {
+        try {
+            run();
+        } catch (Throwable e) {
+            dispatchUncaughtException(e);
+        }
+    }
+
     /** Called by the VM (on the system thread) when a thread ends with an exception. */
     static void uncaughtException(Thread thread, Throwable exception) {
-        ThreadGroup.printException(thread, exception);
+        thread.dispatchUncaughtException(exception);
+    }
+
+    private void dispatchUncaughtException(Throwable e) {
+        try {
+            getUncaughtExceptionHandler().uncaughtException(this, e);
+        } catch (Throwable ignored) {
+            // An exception thrown by the handler is ignored, as in Java.
+        }
+    }
+
+    public UncaughtExceptionHandler getUncaughtExceptionHandler() {
+        if (uncaughtExceptionHandler != null) {
+            return uncaughtExceptionHandler;
+        }
+        return group != null ? group : defaultGroup();
+    }
+
+    public void setUncaughtExceptionHandler(UncaughtExceptionHandler handler) {
+        uncaughtExceptionHandler = handler;
+    }
+
+    public static UncaughtExceptionHandler getDefaultUncaughtExceptionHandler() {
+        return defaultUncaughtExceptionHandler;
+    }
+
+    public static void setDefaultUncaughtExceptionHandler(UncaughtExceptionHandler handler) {
+        defaultUncaughtExceptionHandler = handler;
     }
 
     /**

@@ -1,7 +1,7 @@
 package java.lang;
 
 /** A named set of threads; also reports uncaught exceptions. */
-public class ThreadGroup {
+public class ThreadGroup implements Thread.UncaughtExceptionHandler {
 
     private final String name;
     private final ThreadGroup parent;
@@ -47,8 +47,21 @@ public class ThreadGroup {
         this.daemon = daemon;
     }
 
+    /**
+     * The parent group decides; the top group hands the exception to the
+     * default handler, or reports it unless it is a ThreadDeath.
+     */
     public void uncaughtException(Thread t, Throwable e) {
-        printException(t, e);
+        if (parent != null) {
+            parent.uncaughtException(t, e);
+            return;
+        }
+        Thread.UncaughtExceptionHandler handler = Thread.getDefaultUncaughtExceptionHandler();
+        if (handler != null) {
+            handler.uncaughtException(t, e);
+        } else if (!(e instanceof ThreadDeath)) {
+            printException(t, e);
+        }
     }
 
     public String toString() {
