@@ -721,6 +721,11 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: {
     if (native) {
         fn = nativeFunctionFor(calleeClass, callee);
         if (!fn) goto handle_exception;
+        // A reflective constructor or static call initialises its class here,
+        // in this thread's activation, before the native frame is made.
+        if (isReflectiveStub(fn)) {
+            if (RuntimeClass* used = reflectiveClassToInitialise(isConstructorStub(fn), sp - k)) ENSURE_INITIALISED(used);
+        }
         if (!ensureStackRoom(static_cast<uint32_t>(k) + 7)) {
             REBASE();
             reportStackOverflow();

@@ -102,6 +102,9 @@ bool isConstructorStub(NativeFunction f);
 // args: the native's argument slots (nativeInvoke: Method, target, Wrapper[],
 // result Wrapper; nativeNewInstance: Constructor, Wrapper[]).
 ReflectiveCall prepareReflectiveCall(bool constructor, const Slot* args);
+// The class a reflective call uses actively (a constructor's, a static
+// method's) when it is not initialised yet; nullptr otherwise.
+RuntimeClass* reflectiveClassToInitialise(bool constructor, const Slot* args);
 // Stores a reflectively invoked method's result into the result Wrapper.
 void storeReflectiveResult(ObjectHandle wrapper, RuntimeMethod* method, Slot low, Slot high);
 

@@ -62,6 +62,15 @@ void storeReflectiveResult(ObjectHandle wrapper, RuntimeMethod* method, Slot low
     slotsToWrapper(wrapper, returnLetter(methodDescriptor(method)), in);
 }
 
+RuntimeClass* reflectiveClassToInitialise(bool constructor, const Slot* args) {
+    ObjectHandle member = args[0];
+    if (!member || !storageOf(member)) return nullptr;
+    RuntimeMethod* method = methodByRegistryId(readField(member, "_method_"));
+    RuntimeClass* cls = classByRegistryId(readField(member, "_vclass_"));
+    if (!method || !cls || cls->initialised()) return nullptr;
+    return constructor || method->isStatic() ? cls : nullptr;
+}
+
 ReflectiveCall prepareReflectiveCall(bool constructor, const Slot* args) {
     ReflectiveCall call;
     ObjectHandle member = args[0];

@@ -1,10 +1,32 @@
 // Static initialisers that block like any Java code: one sleeps, one starts
 // a thread and joins it, one waits for a notification. A second thread that
 // needs a class while another thread runs its initialiser waits for it and
-// then sees the finished statics, never a half-initialised class.
+// then sees the finished statics, never a half-initialised class. The main
+// class's own initialiser blocks as well.
 public class InitBlocking {
     static final Object SIGNAL = new Object();
     static volatile boolean signalled;
+
+    // The main class's own initialiser blocks too: it runs when main is
+    // called. (Its helper must not touch this class: it would wait for this
+    // initialiser, which waits for it.)
+    static String mainInit = "not run";
+    static {
+        final String[] box = {"helper did not run"};
+        try {
+            Thread.sleep(10);
+            Thread helper = new Thread() {
+                public void run() {
+                    box[0] = "helper ran";
+                }
+            };
+            helper.start();
+            helper.join();
+        } catch (InterruptedException e) {
+            box[0] = "interrupted";
+        }
+        mainInit = box[0];
+    }
 
     static class Sleepy {
         static int value = 1;
@@ -67,6 +89,7 @@ public class InitBlocking {
     }
 
     public static void main(String[] args) throws Exception {
+        System.out.println("main class initialiser: " + mainInit);
         System.out.println("Sleepy.value " + Sleepy.value);
         System.out.println("Joiner.fromHelper " + Joiner.fromHelper);
 
