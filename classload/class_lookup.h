@@ -3,6 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "classload/runtime_class.h"
@@ -34,6 +36,9 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
 // ClassLoader.defineClass: parses a copy of the bytes for `loader` after the
 // security and name checks ("." in the name must already be "/").
 RuntimeClass* defineClass(std::string_view name, const uint8_t* bytes, size_t length, ObjectHandle loader);
+// The internal name a class file gives itself (its this_class), or nothing
+// when the bytes are not a readable class file.
+std::optional<std::string> classFileName(const uint8_t* bytes, size_t length);
 // The class of a ClassPool id, loading its PreparedClass on first use.
 RuntimeClass* classById(uint32_t id);
 // Calls loader.loadClass(dotted name, true) and returns the class of the
@@ -47,6 +52,11 @@ bool forgetClass(RuntimeClass* cls);
 // The body of the first class-level attribute with that name, or nullptr;
 // its length goes to `length` when given.
 const uint8_t* findClassAttribute(const RuntimeClass* cls, std::string_view name, uint32_t* length = nullptr);
+// The body of the attribute `attribute` of the field (method = false) or
+// method with those name and descriptor constants, or nullptr (also for
+// prepared classes, which keep no member attributes).
+const uint8_t* findMemberAttribute(const RuntimeClass* cls, bool method, uint16_t nameIndex,
+                                   uint16_t descriptorIndex, std::string_view attribute, uint32_t* length);
 
 // Name or text of a constant: a Utf8 directly, other kinds through their name
 // (class name, member name). Index 0 gives the empty text.

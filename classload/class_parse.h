@@ -56,6 +56,20 @@ bool readPreparedMembers(RuntimeClass* cls, std::string_view className, size_t p
 // Class-file header: magic, version, constant pool and body through the interfaces.
 bool readPlainHeader(RuntimeClass* cls, std::string_view className, size_t* position);
 
+// The attributes of newer class files (BootstrapMethods, NestHost,
+// NestMembers, PermittedSubclasses, InnerClasses, Record at class level;
+// MethodParameters on methods): each body is checked against its length and
+// its constant indexes against their kinds. Other names are accepted as they
+// are. BootstrapMethods is recorded in the class. False after raising
+// ClassFormatError.
+bool checkClassAttribute(RuntimeClass* cls, std::string_view name, const uint8_t* body, uint32_t length,
+                         std::string_view className);
+bool checkMethodAttribute(const RuntimeClass* cls, std::string_view name, const uint8_t* body, uint32_t length,
+                          std::string_view className);
+// After the class attributes: every Dynamic and InvokeDynamic constant names
+// an existing bootstrap method.
+bool checkBootstrapIndexes(const RuntimeClass* cls, std::string_view className);
+
 // Gives every method its registry id and binds natives of system classes;
 // run once the method records are in their final order.
 void finishMethods(RuntimeClass* cls);

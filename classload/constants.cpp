@@ -73,10 +73,12 @@ std::string_view preparedText(const RuntimeClass* cls, uint16_t poolString, bool
     return {};
 }
 
-// The NameAndType entry a member reference (or a NameAndType index) leads to.
+// The NameAndType entry a member reference, a (Invoke)Dynamic constant or a
+// NameAndType index leads to (all keep it in their second u16).
 Entry nameAndTypeOf(const RuntimeClass* cls, uint16_t index) {
     Entry e = entryOf(cls, index);
-    if (e.tag == CONSTANT_Fieldref || e.tag == CONSTANT_Methodref || e.tag == CONSTANT_InterfaceMethodref) {
+    if (e.tag == CONSTANT_Fieldref || e.tag == CONSTANT_Methodref || e.tag == CONSTANT_InterfaceMethodref ||
+        e.tag == TAG_DYNAMIC || e.tag == TAG_INVOKE_DYNAMIC) {
         e = entryOf(cls, readU16(e.body + 2));
     }
     return e.tag == CONSTANT_NameAndType ? e : Entry{};

@@ -15,6 +15,9 @@ namespace kiv {
 namespace {
 
 constexpr uint32_t CLASS_FILE_MAGIC = 0xCAFEBABE;
+// Class files up to Java 21. Older versions are all read (the VM never
+// checked the version of its first class files).
+constexpr uint16_t MAX_CLASS_FILE_MAJOR = 65;
 // Access bits kept from the file; the others would collide with our own marks.
 constexpr uint16_t CLASS_ACCESS_BITS = 0x7FFF;
 constexpr uint16_t FIELD_ACCESS_BITS = 0x00DF;
@@ -22,6 +25,18 @@ constexpr uint16_t METHOD_ACCESS_BITS = 0x1FFF;
 
 bool isUtf8(const RuntimeClass* cls, uint16_t index) { return constantTagOf(cls, index) == CONSTANT_Utf8; }
 bool isClass(const RuntimeClass* cls, uint16_t index) { return constantTagOf(cls, index) == CONSTANT_Class; }
+
+// A MethodHandle's reference kind (1..9) must name a constant of the right
+// kind: fields for the getters and putters, methods for the invocations.
+bool methodHandleTargetOk(uint8_t kind, uint8_t targetTag) {
+    switch (kind) {
+    case 1: case 2: case 3: case 4: return targetTag == CONSTANT_Fieldref;
+    case 5: case 8: return targetTag == CONSTANT_Methodref;
+    case 6: case 7: return targetTag == CONSTANT_Methodref || targetTag == CONSTANT_InterfaceMethodref;
+    case 9: return targetTag == CONSTANT_InterfaceMethodref;
+    default: return false;
+    }
+}
 
 // Checks that the indexes inside each constant lead to constants of the right kind.
 const char* checkConstantLinks(const RuntimeClass* cls) {
@@ -44,11 +59,36 @@ const char* checkConstantLinks(const RuntimeClass* cls) {
         case CONSTANT_NameAndType:
             if (!isUtf8(cls, readU16(body)) || !isUtf8(cls, readU16(body + 2))) return "bad NameAndType";
             break;
+        case TAG_METHOD_HANDLE:
+            if (!methodHandleTargetOk(body[0], constantTagOf(cls, readU16(body + 1)))) return "bad MethodHandle";
+            break;
+        case TAG_METHOD_TYPE:
+            if (!isUtf8(cls, readU16(body))) return "bad MethodType";
+            break;
+        case TAG_DYNAMIC:
+        case TAG_INVOKE_DYNAMIC:
+            // The bootstrap index is checked once the BootstrapMethods attribute is read.
+            if (constantTagOf(cls, readU16(body + 2)) != CONSTANT_NameAndType) return "bad dynamic constant";
+            break;
+        case TAG_MODULE:
+        case TAG_PACKAGE:
+            return "module constant outside module-info";
         default:
             break;
         }
     }
     return nullptr;
+}
+
+void raiseNewerVersionError(std::string_view className, uint16_t major, uint16_t minor) {
+    std::string dotted(className);
+    for (char& ch : dotted)
+        if (ch == '/') ch = '.';
+    raiseLoadError("java/lang/UnsupportedClassVersionError",
+                   dotted + " has been compiled by a more recent version of the Java Runtime (class file version " +
+                       std::to_string(major) + "." + std::to_string(minor) +
+                       "), this version of the Java Runtime only recognizes class file versions up to " +
+                       std::to_string(MAX_CLASS_FILE_MAJOR) + ".0");
 }
 
 bool fail(std::string_view className, std::string_view reason) {
@@ -175,6 +215,8 @@ bool readMethods(RuntimeClass* cls, ByteCursor& c, std::string_view className) {
             if (!nextAttribute(c, cls, &name, &body, &length)) return fail(className, "truncated method attribute");
             if (name == "Code") {
                 if (!readCode(cls, &m, body, length, className)) return false;
+            } else if (!checkMethodAttribute(cls, name, body, length, className)) {
+                return false;
             } else if (name == "Exceptions") {
                 if (length < 2 || 2 + size_t{2} * readU16(body) > length) return fail(className, "bad Exceptions attribute");
                 MethodExtras* extras = extrasOf(cls, &m);
@@ -192,9 +234,14 @@ bool readMethods(RuntimeClass* cls, ByteCursor& c, std::string_view className) {
 bool readPlainHeader(RuntimeClass* cls, std::string_view className, size_t* position) {
     ByteCursor c(cls->bytes, cls->byteLength);
     uint32_t magic = c.u32();
-    c.skip(4);   // minor and major version: not checked
+    uint16_t minor = c.u16();
+    uint16_t major = c.u16();
     uint16_t count = c.u16();
     if (!c.ok() || magic != CLASS_FILE_MAGIC) return fail(className, "not a class file");
+    if (major > MAX_CLASS_FILE_MAJOR) {
+        raiseNewerVersionError(className, major, minor);
+        return false;
+    }
     if (count == 0) return fail(className, "bad constant pool count");
     cls->constantOffsets = allocateArrayForClass<uint32_t>(cls, count - 1u);
     if (!cls->constantOffsets) return false;
@@ -247,9 +294,10 @@ bool readPlainMembers(RuntimeClass* cls, std::string_view className, size_t posi
         const uint8_t* body;
         uint32_t length;
         if (!nextAttribute(c, cls, &name, &body, &length)) return fail(className, "truncated class attributes");
+        if (!checkClassAttribute(cls, name, body, length, className)) return false;
     }
     if (!c.ok()) return fail(className, "truncated class attributes");
-    return true;
+    return checkBootstrapIndexes(cls, className);
 }
 
 }  // namespace kiv

@@ -185,6 +185,10 @@ struct RuntimeClass {
     uint8_t initState = 0;
     const void* initOwner = nullptr;
     uint8_t* ownedBytes = nullptr;       // copied class bytes of a loader-defined class (freed on unload)
+    // BootstrapMethods attribute: the first entry (u2 method handle index, u2
+    // argument count, the argument indexes), checked at load; nullptr when none.
+    const uint8_t* bootstrapMethods = nullptr;
+    uint16_t bootstrapMethodCount = 0;
 
     RuntimeClass* superclass() const { return ancestorCount ? ancestors[ancestorCount - 1] : nullptr; }
     bool isInterface() const { return flags & ACC_INTERFACE; }

@@ -8,6 +8,7 @@
 #include "classpath/module_resource.h"
 #include "classpath/zip_source.h"
 #include "platform/files.h"
+#include "platform/program_paths.h"
 #include "startup/launch_options.h"
 #include "startup/vm_flags.h"
 
@@ -18,6 +19,9 @@ namespace {
 constexpr std::string_view CLASS_LIBRARY_ARCHIVE = "kiv-classes.zip";
 constexpr std::string_view RESOURCE_ARCHIVE = "kiv-resources.zip";
 constexpr std::string_view ARCHIVE_RESOURCE_TYPE = "ZIPFILE";
+// The platform's path separator joins the parts of the class path text, as
+// java.class.path shows it; splitting accepts ";" too.
+constexpr char CLASS_PATH_SEPARATOR = ':';
 
 std::string joinPath(std::string_view directory, std::string_view name) {
     std::string path(directory);
@@ -96,29 +100,49 @@ std::vector<std::string> splitClassPath(std::string_view text) {
     return parts;
 }
 
+// The class path text: the ApplicationDirectory's "classes" folder and the
+// directory itself, then either the class path the command line named or,
+// when it named none, CLASSPATH or else the working directory. The working
+// directory joins only then: a stray class file where the user happens to
+// stand must not shadow the program's own classes.
+std::string classPathTextOf(const LaunchOptions& options) {
+    std::string text;
+    auto append = [&text](std::string_view part) {
+        if (part.empty()) return;
+        if (!text.empty()) text += CLASS_PATH_SEPARATOR;
+        text.append(part);
+    };
+    if (options.applicationDirectory) {
+        append(*options.applicationDirectory + "/classes");
+        append(*options.applicationDirectory);
+    }
+    if (!options.classPathGiven) {
+        bool found = false;
+        std::string environment = platform::environmentVariable("CLASSPATH", &found);
+        append(found && !environment.empty() ? environment : std::string("."));
+    }
+    if (options.classPathAddition) append(*options.classPathAddition);
+    return text;
+}
+
 void setUpClassPath() {
     ClassSourcesGuard guard;
     ClassSourcesState& s = classSourcesState();
     if (s.setUp) return;
 
     LaunchOptions& options = launchOptions();
-    std::string text;
-    if (options.applicationDirectory) {
-        const std::string& directory = *options.applicationDirectory;
-        text = directory + "/classes;" + directory;
-    }
-    if (!text.empty()) text += ';';
-    text += "./";
-    if (options.classPathAddition) {
-        if (!text.empty()) text += ';';
-        text += *options.classPathAddition;
-    }
-    s.text = text;
+    std::string text = classPathTextOf(options);
     options.vmFlags |= VM_FLAG_USING_CLASSES;
 
     s.parts = splitClassPath(text);
     s.setUp = true;
     for (const std::string& part : s.parts) addSource(sourceForPart(part), false);
+    // The jar of -jar is already the first source; it heads the text too.
+    if (options.jarFile) {
+        text = text.empty() ? *options.jarFile : *options.jarFile + CLASS_PATH_SEPARATOR + text;
+        s.parts.insert(s.parts.begin(), *options.jarFile);
+    }
+    s.text = text;
     addClassLibraryArchive();
     addResourceArchives();
 }
@@ -135,11 +159,12 @@ void addToClassPath(std::string_view text) {
         // Before set-up the text joins the class path the options give, so
         // set-up builds its source in class path order.
         std::optional<std::string>& addition = launchOptions().classPathAddition;
-        addition = addition && !addition->empty() ? *addition + ";" + std::string(text) : std::string(text);
+        addition = addition && !addition->empty() ? *addition + CLASS_PATH_SEPARATOR + std::string(text)
+                                                  : std::string(text);
         return;
     }
     // After set-up the text grows and the new parts are searched last.
-    s.text = s.text.empty() ? std::string(text) : s.text + ";" + std::string(text);
+    s.text = s.text.empty() ? std::string(text) : s.text + CLASS_PATH_SEPARATOR + std::string(text);
     for (const std::string& part : splitClassPath(text)) {
         s.parts.push_back(part);
         addSource(sourceForPart(part), false);

@@ -45,7 +45,7 @@ void addImageSource();
 void setUpClassPath();
 bool classPathIsSetUp();
 
-// Appends ";" + text to the ClassPathText (or makes it the whole text when
+// Appends ":" + text to the ClassPathText (or makes it the whole text when
 // there is none yet). Only the text changes: sources come from setUpClassPath.
 void addToClassPath(std::string_view text);
 

@@ -108,5 +108,10 @@ private:
 std::optional<std::string> readManifestMainClass(const ZipArchive& archive);
 // The same rule applied to manifest text already read.
 std::optional<std::string> manifestMainClass(std::string_view manifest);
+// The entries of the manifest's "Class-Path:" attribute (separated by
+// blanks; the value may go on over continuation lines, which start with one
+// blank), in order; none when there is no such attribute.
+std::vector<std::string> manifestClassPath(std::string_view manifest);
+std::vector<std::string> readManifestClassPath(const ZipArchive& archive);
 
 }  // namespace kiv

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "classload/class_lookup.h"
+#include "classload/class_constants.h"
 #include "engine/constant_pool.h"
 #include "engine/opcodes.h"
 
@@ -97,7 +98,7 @@ struct Checker {
         case OP_multianewarray:
             n = 4;
             break;
-        case OP_invokeinterface: case OP_goto_w: case OP_jsr_w: case OP_packargs:
+        case OP_invokeinterface: case OP_invokedynamic: case OP_goto_w: case OP_jsr_w: case OP_packargs:
             n = 5;
             break;
         default:
@@ -195,6 +196,15 @@ struct Checker {
             int args = 0, result = 0;
             if (!methodSlots(memberDescriptor(u16(p + 1), cls), &args, &result)) return false;
             pop = args + (op == OP_invokestatic ? 0 : 1);
+            push = result;
+            break;
+        }
+        case OP_invokedynamic: {
+            // The two bytes after the index are zero in every valid class file.
+            if (constantTag(cls, u16(p + 1)) != TAG_INVOKE_DYNAMIC || p[3] != 0 || p[4] != 0) return false;
+            int args = 0, result = 0;
+            if (!methodSlots(memberDescriptor(u16(p + 1), cls), &args, &result)) return false;
+            pop = args;
             push = result;
             break;
         }

@@ -5,6 +5,7 @@
 #include "engine/interpreter_internal.h"
 #include "engine/resolve.h"
 #include "engine/stack_trace.h"
+#include "platform/console.h"
 #include "memory/objects.h"
 
 namespace kiv {
@@ -26,6 +27,11 @@ int32_t findExceptionHandler(RuntimeMethod* method, RuntimeClass* cls, uint32_t 
     return -1;
 }
 
-void reportStackOverflow() { captureStackTrace(0, 0); }
+// The overflowing stack is thousands of frames deep: its trace is only built
+// when debug output goes somewhere. The StackOverflowError itself is an
+// ordinary exception that the program may catch.
+void reportStackOverflow() {
+    if (platform::debugOutputEnabled()) captureStackTrace(0, 0);
+}
 
 }  // namespace kiv

@@ -693,13 +693,15 @@ op_wide: {
 }
 
     // ---- Invocation
-op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: {
-    const int length = *pc == OP_invokeinterface ? 5 : 3;
-    InvokePlan plan = planInvoke(*pc, c, rcache, u16At(pc + 1), sp);
+op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invokedynamic: {
+    const int length = (*pc == OP_invokeinterface || *pc == OP_invokedynamic) ? 5 : 3;
+    InvokePlan plan = *pc == OP_invokedynamic ? planInvokeDynamic(m, c, rcache, u16At(pc + 1), sp)
+                                              : planInvoke(*pc, c, rcache, u16At(pc + 1), sp);
     REBASE();
     switch (plan.action) {
     case INVOKE_FAILED: goto handle_exception;
     case INVOKE_SKIP: sp -= plan.k; NEXT(length);
+    case INVOKE_PUSH_VALUE: sp -= plan.k; *sp++ = plan.value; NEXT(length);
     case INVOKE_CACHE_NATIVE: {
         NativeFunction fn = nativeFunctionFor(plan.cls, plan.method);
         if (!fn) goto handle_exception;

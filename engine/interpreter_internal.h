@@ -26,6 +26,7 @@ enum InvokeAction : uint8_t {
     INVOKE_CALL,          // run `method` of `cls` with k argument slots
     INVOKE_SKIP,          // constructor of java/lang/Object: pop k slots, nothing else
     INVOKE_CACHE_NATIVE,  // a kiv/sys/Cache native: call it on the top slot, no frame
+    INVOKE_PUSH_VALUE,    // invokedynamic answered at once: pop k slots, push `value`
     INVOKE_FAILED,        // exception pending
 };
 struct InvokePlan {
@@ -33,10 +34,17 @@ struct InvokePlan {
     RuntimeClass* cls = nullptr;
     int k = 0;
     InvokeAction action = INVOKE_FAILED;
+    Slot value = 0;
 };
 struct ResolvedEntry;
 // `cache` is the resolution cache of `current` (nullptr when it has none).
 InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cache, uint16_t index, const Slot* sp);
+// invokedynamic at constant `index` of `current`, in `caller`: links the call
+// site on its first execution (engine/call_site.cpp) and plans this one. A
+// site whose target takes other arguments than the site passes rewrites the
+// operand stack and moves `sp`.
+InvokePlan planInvokeDynamic(RuntimeMethod* caller, RuntimeClass* current, ResolvedEntry* cache, uint16_t index,
+                             Slot*& sp);
 // Binds a native on its first call; false with UnsatisfiedLinkError pending.
 NativeFunction nativeFunctionFor(RuntimeClass* cls, RuntimeMethod* method);
 

@@ -190,6 +190,20 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
         if (opcode == OP_invokespecial) C = resolved.owner;
     }
 
+    // A private method is never overridden: invokevirtual and invokeinterface
+    // of one (nestmates call each other's private methods so) run exactly the
+    // method resolved, like invokespecial.
+    if (opcode == OP_invokeinterface && n >= 0) {
+        MethodRef own = methodByNumber(C, n);
+        if (own.method && (own.method->flags & ACC_PRIVATE) && !(own.method->flags & ACC_STATIC)) {
+            int k = own.method->argSlots() + 1;
+            if (!sp[-k] || !storageOf(sp[-k])) {
+                throwException("java/lang/NullPointerException");
+                return failed();
+            }
+            return plannedCall(own, k, false, {});
+        }
+    }
     RuntimeMethod* known = opcode == OP_invokeinterface ? nullptr : resolved.method;
     int k = 0;
     if (known) {
@@ -228,6 +242,9 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
             MethodRef ref = lookupMethod(nullptr, name, descriptor, true);
             target = ref.method;
             targetClass = nullptr;
+        } else if (resolved.method->flags & ACC_PRIVATE) {
+            target = resolved.method;
+            targetClass = resolved.owner;
         } else {
             MethodRef ref = methodByNumber(classOf(receiver), n);
             target = ref.method;

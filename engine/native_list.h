@@ -18,6 +18,8 @@
     /* java/lang/String */ \
     N("java/lang/String", "intern", "()Ljava/lang/String;", stringIntern) \
     N("java/lang/String", "equals", "(Ljava/lang/String;II)Z", stringEquals) \
+    /* kiv/lang/StringConcat */ \
+    N("kiv/lang/StringConcat", "join", "([Ljava/lang/Object;)Ljava/lang/String;", stringConcatJoin) \
     /* java/lang/System */ \
     N("java/lang/System", "arraycopy", "(Ljava/lang/Object;ILjava/lang/Object;II)V", systemArraycopy) \
     N("java/lang/System", "identityHashCode", "(Ljava/lang/Object;)I", systemIdentityHashCode) \
@@ -25,6 +27,8 @@
     N("java/lang/System", "gc", "()V", systemGc) \
     N("java/lang/System", "getSystemProperty", "(Ljava/lang/String;)Ljava/lang/String;", systemGetSystemProperty) \
     N("java/lang/System", "getAllProperties", "()Ljava/lang/String;", systemGetAllProperties) \
+    N("java/lang/System", "getLaunchProperties", "()[Ljava/lang/String;", systemGetLaunchProperties) \
+    N("java/lang/System", "nanoTime", "()J", systemNanoTime) \
     N("java/lang/System", "getenv", "(Ljava/lang/String;)Ljava/lang/String;", systemGetenv) \
     N("java/lang/System", "loadLibrary", "(Ljava/lang/String;Z)V", systemLoadLibrary) \
     N("java/lang/System", "mapLibraryName", "(Ljava/lang/String;)Ljava/lang/String;", systemMapLibraryName) \
@@ -37,6 +41,7 @@
     N("java/lang/Thread", "checkInterrupted", "(ZZ)Z", threadCheckInterrupted) \
     /* java/lang/Runtime */ \
     N("java/lang/Runtime", "fullExit", "(I)V", runtimeFullExit) \
+    N("java/lang/Runtime", "heapSize", "(I)J", runtimeHeapSize) \
     /* java/lang/Math */ \
     N("java/lang/Math", "sin", "(D)D", mathSin) \
     N("java/lang/Math", "cos", "(D)D", mathCos) \
@@ -74,6 +79,9 @@
     /* java/lang/ClassLoader */ \
     N("java/lang/ClassLoader", "nativeCreate", "()V", classLoaderNativeCreate) \
     N("java/lang/ClassLoader", "defineClass", "(Ljava/lang/String;[BII)Ljava/lang/Class;", classLoaderDefineClass) \
+    N("java/lang/reflect/Proxy", "createClass", "(Ljava/lang/ClassLoader;Ljava/lang/String;[BII)Ljava/lang/Class;", proxyCreateClass) \
+    /* java/lang/SecurityManager */ \
+    N("java/lang/SecurityManager", "getClassContext", "()[Ljava/lang/Class;", securityManagerGetClassContext) \
     /* kiv/reflect */ \
     N("kiv/reflect/Reflect", "nativeSetup", "(Ljava/lang/Class;)V", reflectNativeSetup) \
     N("kiv/reflect/Reflect", "nativeGetForObject", "(Ljava/lang/Object;)Lkiv/reflect/Reflect;", reflectNativeGetForObject) \
@@ -91,6 +99,7 @@
     N("kiv/reflect/Reflect", "nativeGetField", "(Ljava/lang/String;ILkiv/reflect/Field;)Z", reflectNativeGetField) \
     N("kiv/reflect/Reflect", "newArrayInstance", "(Ljava/lang/String;I)Ljava/lang/Object;", reflectNewArrayInstance) \
     N("kiv/reflect/Reflect", "nativeIsTypeOf", "(Ljava/lang/String;Ljava/lang/String;)Z", reflectNativeIsTypeOf) \
+    N("kiv/reflect/Reflect", "nativeAnnotations", "(Ljava/lang/Object;I)[B", reflectNativeAnnotations) \
     N("kiv/reflect/Field", "nativeGetValue", "(Ljava/lang/Object;Lkiv/sys/Wrapper;)Lkiv/sys/Wrapper;", fieldNativeGetValue) \
     N("kiv/reflect/Field", "nativeSetValue", "(Ljava/lang/Object;Lkiv/sys/Wrapper;)Lkiv/sys/Wrapper;", fieldNativeSetValue) \
     N("kiv/reflect/MethodConstructor", "getExceptionTypes", "()[Ljava/lang/Class;", methodConstructorGetExceptionTypes) \
@@ -122,6 +131,25 @@
     N("kiv/io/File", "doList", "(Ljava/lang/String;ILkiv/util/CharArray;)Z", fileDoList) \
     N("kiv/io/File", "getSetModified", "(JZ)J", fileGetSetModified) \
     N("kiv/io/File", "doGetSetInfo", "(ILkiv/sys/Wrapper;IZ)V", fileDoGetSetInfo) \
+    /* java/util/zip: Inflater and Deflater on zlib, checksums */ \
+    N("java/util/zip/Inflater", "reset", "(Z)V", inflaterReset) \
+    N("java/util/zip/Inflater", "setInput", "([BII)V", zlibSetInput) \
+    N("java/util/zip/Inflater", "setDictionary", "([BII)V", zlibSetDictionary) \
+    N("java/util/zip/Inflater", "nativeInflate", "([BII)I", inflaterNativeInflate) \
+    N("java/util/zip/Inflater", "end", "()V", zlibEnd) \
+    N("java/util/zip/Inflater", "finalize", "()V", zlibFinalize) \
+    N("java/util/zip/Inflater", "errorText", "()Ljava/lang/String;", zlibErrorText) \
+    N("java/util/zip/Deflater", "reset", "(ZII)V", deflaterReset) \
+    N("java/util/zip/Deflater", "setInput", "([BII)V", zlibSetInput) \
+    N("java/util/zip/Deflater", "setDictionary", "([BII)V", zlibSetDictionary) \
+    N("java/util/zip/Deflater", "deflate", "([BII)I", deflaterDeflate) \
+    N("java/util/zip/Deflater", "finish", "()V", deflaterFinish) \
+    N("java/util/zip/Deflater", "setLevelAndStrategy", "(II)V", deflaterSetLevelAndStrategy) \
+    N("java/util/zip/Deflater", "end", "()V", zlibEnd) \
+    N("java/util/zip/Deflater", "finalize", "()V", zlibFinalize) \
+    N("java/util/zip/Deflater", "errorText", "()Ljava/lang/String;", zlibErrorText) \
+    N("java/util/zip/CRC32", "updateBytes", "(I[BII)I", crc32UpdateBytes) \
+    N("java/util/zip/Adler32", "updateBytes", "(I[BII)I", adler32UpdateBytes) \
     N("kiv/sys/Vm", "getStreamedResource", "(Ljava/lang/Class;Ljava/lang/String;Z)I", vmGetStreamedResource) \
     /* kiv/util/LinkedListElement */ \
     N("kiv/util/LinkedListElement", "getNext", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetNext) \
@@ -145,6 +173,10 @@
     /* heap views: kiv/sys/Vm.trackObject, kiv/sys/ClassCounter */ \
     N("kiv/sys/Vm", "trackObject", "(IILjava/lang/Thread;)Ljava/lang/String;", vmTrackObject) \
     N("kiv/sys/ClassCounter", "nativeOp", "(ILjava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;", classCounterNativeOp) \
+    /* kiv/text/LocaleData: locale facts and collation from ICU */ \
+    N("kiv/text/LocaleData", "text", "(Ljava/lang/String;IILjava/lang/String;)Ljava/lang/String;", localeDataText) \
+    N("kiv/text/LocaleData", "collate", "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)I", localeDataCollate) \
+    N("kiv/text/LocaleData", "sortKey", "(Ljava/lang/String;ILjava/lang/String;)[B", localeDataSortKey) \
     /* natives of classes without an implementation: they raise UnsatisfiedLinkError */ \
     N("kiv/fx/Buffer", "nativeClear", "(IIIII)Z", stubUnsatisfiedNative) \
     N("kiv/fx/Graphics", "getRGB", "([IIIIIII)Z", stubUnsatisfiedNative)

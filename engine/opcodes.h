@@ -1,6 +1,6 @@
 // The one opcode list. X(name, value) for every defined opcode; the dispatch
 // table, the opcode enum and the name table are all built from it. Values not
-// listed (0xBA, 0xCA..0xFD) are undefined and end the activation.
+// listed (0xCA..0xFD) are undefined and end the activation.
 #pragma once
 #include <cstdint>
 
@@ -44,7 +44,7 @@
     X(ireturn, 0xAC) X(lreturn, 0xAD) X(freturn, 0xAE) X(dreturn, 0xAF) X(areturn, 0xB0) \
     X(return_, 0xB1) X(getstatic, 0xB2) X(putstatic, 0xB3) X(getfield, 0xB4) X(putfield, 0xB5) \
     X(invokevirtual, 0xB6) X(invokespecial, 0xB7) X(invokestatic, 0xB8) \
-    X(invokeinterface, 0xB9) X(new_, 0xBB) X(newarray, 0xBC) X(anewarray, 0xBD) \
+    X(invokeinterface, 0xB9) X(invokedynamic, 0xBA) X(new_, 0xBB) X(newarray, 0xBC) X(anewarray, 0xBD) \
     X(arraylength, 0xBE) X(athrow, 0xBF) X(checkcast, 0xC0) X(instanceof, 0xC1) \
     X(monitorenter, 0xC2) X(monitorexit, 0xC3) X(wide, 0xC4) X(multianewarray, 0xC5) \
     X(ifnull, 0xC6) X(ifnonnull, 0xC7) X(goto_w, 0xC8) X(jsr_w, 0xC9) \

@@ -16,6 +16,7 @@ enum ResolvedKind : uint8_t {
     RESOLVED_FIELD = 2,     // target: RuntimeField, owner: declaring class
     RESOLVED_METHOD = 3,    // owner: class C of the reference, number: method number in C
     RESOLVED_CONSTANT = 4,  // number: the one-slot value of an ldc constant
+    RESOLVED_CALL_SITE = 5, // target: the linked CallSite of an InvokeDynamic constant
 };
 
 enum : uint8_t {

@@ -1,6 +1,7 @@
 // The SystemStack and thread stacks, and the growth rule of thread stacks.
 #include "engine/stacks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,12 +53,25 @@ void releaseThreadStack(ThreadStack& stack) {
     stack.capacity = stack.top = 0;
 }
 
-// One growth step: capacity*4 + 1000 bytes, limited to the VM-wide maximum.
-// Fails when the stack already has that size.
+static uint32_t stackCapBytes = MAXIMUM_STACK_BYTES;
+
+void setThreadStackCap(int64_t bytes) {
+    constexpr int64_t SMALLEST = THREAD_STACK_INITIAL_SLOTS * 4;
+    constexpr int64_t LARGEST = int64_t(1) << 30;
+    stackCapBytes = static_cast<uint32_t>(std::clamp(bytes, SMALLEST, LARGEST));
+}
+
+uint32_t threadStackCap() { return stackCapBytes; }
+
+// One growth step: capacity*4 + 1000 bytes, limited to the cap. Beyond the
+// default cap a stack doubles instead, so that a large -Xss does not copy
+// the stack a thousand times on its way up. Fails when the stack already
+// has the cap's size.
 static bool growOnce(ThreadStack& stack) {
-    uint32_t newBytes = stack.capacity * 4 + 1000;
-    if (newBytes > MAXIMUM_STACK_BYTES) newBytes = MAXIMUM_STACK_BYTES;
-    uint32_t newCapacity = newBytes / 4;
+    uint64_t currentBytes = uint64_t(stack.capacity) * 4;
+    uint64_t newBytes = currentBytes < MAXIMUM_STACK_BYTES ? currentBytes + 1000 : currentBytes * 2;
+    if (newBytes > stackCapBytes) newBytes = stackCapBytes;
+    uint32_t newCapacity = static_cast<uint32_t>(newBytes / 4);
     if (stack.capacity >= newCapacity) return false;
     Slot* grown = zeroedSlots(newCapacity);
     if (!grown) return false;

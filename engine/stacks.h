@@ -30,6 +30,12 @@ void releaseInterpreterStacks();
 bool initThreadStack(ThreadStack& stack, VmThread* owner);
 void releaseThreadStack(ThreadStack& stack);
 
+// The size a thread stack may grow to, in the 4-byte units of
+// MAXIMUM_STACK_BYTES (the default); -Xss sets it. Kept within 4000 (the
+// first 1000 slots) and 1 GiB.
+void setThreadStackCap(int64_t bytes);
+uint32_t threadStackCap();
+
 // Makes sure top + slotsNeeded is below the capacity of the current stack,
 // growing it when it is the growable stack of a time slice. Growth may move
 // the slots: callers keep indexes, not addresses, across this call.

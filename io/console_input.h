@@ -12,6 +12,7 @@ public:
     bool write(const void*, int64_t) override;
     bool canRead() override { return true; }
     bool canWrite() override { return false; }
+    bool mayBlock() override { return true; }
 };
 
 // The process-wide console input, made on first use and registered in the

@@ -24,6 +24,7 @@ bool FileStream::open(const std::string& path, Mode mode) {
         return false;
     }
     mode_ = mode;
+    regular_ = platform::isRegularFileHandle(handle_);
     return true;
 }
 

@@ -28,10 +28,13 @@ public:
     bool setLength(int64_t length) override;
     int64_t getPosition() override;
     bool setPosition(int64_t position) override;
+    // A FIFO or device opened by name may wait; a regular file does not.
+    bool mayBlock() override { return !regular_; }
 
 private:
     ~FileStream() override;
     int handle_ = -1;
+    bool regular_ = true;
     int64_t markPosition_ = -1;
     int64_t markLimit_ = -1;
 };

@@ -39,6 +39,10 @@ public:
     virtual bool reset() { return false; }
     // -2 when the length is not known.
     virtual int64_t length() { return -2; }
+    // True when a read or write may wait for a long time (the console,
+    // pipes, sockets, devices): the natives then run it on a native call
+    // thread so that the other Java threads go on meanwhile.
+    virtual bool mayBlock() { return false; }
 
     std::string lastError() const;
     bool hasError() const;

@@ -28,6 +28,9 @@ int64_t fileHandleSize(int handle, int* error);
 // Truncates or extends the file at `length`.
 bool setFileHandleLength(int handle, int64_t length, int* error);
 bool isBrokenPipeError(int error);
+// True when the handle is open on a regular file (reads never wait long),
+// false for pipes, terminals, sockets and devices.
+bool isRegularFileHandle(int handle);
 
 // Reads standard input: bytes read, 0 at end, -1 on error.
 int64_t readStandardInput(void* buffer, size_t count, int* error);

@@ -9,6 +9,7 @@
 #include "engine/exceptions.h"
 #include "engine/interpreter.h"
 #include "engine/interpreter_state.h"
+#include "engine/stack_trace.h"
 #include "engine/vm_threads.h"
 #include "memory/allocation.h"
 #include "memory/objects.h"
@@ -95,6 +96,24 @@ bool constructLauncher(const std::string& givenName) {
     return true;
 }
 
+// The main class could not be loaded: say why as a Java launcher does (the
+// class, then the error that stopped it, such as a ClassFormatError for a
+// damaged class file or a NoClassDefFoundError for a misnamed one) and end
+// with a failure status. Without a pending error the class is simply not there.
+void reportMainClassNotLoaded(const std::string& givenName) {
+    std::string text = "Error: Could not find or load main class " + givenName + "\n";
+    if (ObjectHandle error = PendingException) {
+        PendingException = 0;
+        std::string errorClass(classOf(error) ? classOf(error)->name : std::string_view("java/lang/Error"));
+        std::replace(errorClass.begin(), errorClass.end(), '/', '.');
+        text += "Caused by: " + errorClass;
+        if (ObjectHandle message = throwableMessage(error)) text += ": " + stringToUtf8(message);
+        text += "\n";
+    }
+    platform::writeStderr(text.data(), text.size());
+    requestExit(1);
+}
+
 }  // namespace
 
 CoreClasses& coreClasses() { return core; }
@@ -145,18 +164,14 @@ void bootVm(const std::string& mainClassName) {
     // Loaded only: the main class is initialised when main is called, on
     // the main thread, where its initialiser may block and its failure is
     // reported like any uncaught exception.
-    if (loadClassNamed(internalName)) {
-        startFinalizerThread();
-        if (constructLauncher(launcherName)) {
-            InterpreterErrorCode = 0;
-            return;
-        }
-    } else if (!PendingException) {
-        // Nothing would run and nothing would end the process: say so, as a
-        // Java launcher does, and exit with a failure status.
-        std::string text = "Error: Could not find or load main class " + mainClassName + "\n";
-        platform::writeStderr(text.data(), text.size());
-        requestExit(1);
+    if (!loadClassNamed(internalName)) {
+        // Nothing would run and nothing would end the process.
+        reportMainClassNotLoaded(mainClassName);
+        return;
+    }
+    startFinalizerThread();
+    if (constructLauncher(launcherName)) {
+        InterpreterErrorCode = 0;
         return;
     }
     if (PendingException) InterpreterErrorCode = VM_ERROR_CANT_CREATE_APPLICATION_CLASS;

@@ -40,7 +40,33 @@ bool isMergeEnd(std::string_view token) { return token == "--" || token == "/-";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The default line without the line ends and blanks that end it: a text
+// file written with an editor ends in a line feed, and only the first line
+// of a command line counts, so a kept line feed would cut off every argument
+// appended after it.
+std::string_view trimDefaultLine(std::string_view line) {
+    while (!line.empty() && (isBlank(line.back()) || line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    return line;
+}
+
+std::vector<std::string> mergeLaunchArguments(std::string_view defaultLine, const std::vector<std::string>& arguments) {
+    std::vector<std::string> defaults = splitCommandLine(trimDefaultLine(defaultLine));
+    if (defaults.empty()) return arguments;
+    bool marked = !arguments.empty() && (arguments[0] == "-+" || arguments[0] == "/+");
+    if (!marked) {
+        defaults.insert(defaults.end(), arguments.begin(), arguments.end());
+        return defaults;
+    }
+    std::vector<std::string> merged;
+    size_t i = 1;
+    for (; i < arguments.size() && !isMergeEnd(arguments[i]); ++i) merged.push_back(arguments[i]);
+    merged.insert(merged.end(), defaults.begin(), defaults.end());
+    if (i < arguments.size()) merged.insert(merged.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+    return merged;
+}
+
 std::string mergeCommandLine(std::string_view defaultLine, std::string_view arguments) {
+    defaultLine = trimDefaultLine(defaultLine);
     if (defaultLine.empty()) return std::string(arguments);
     std::string_view rest = arguments.substr(skipBlanks(arguments, 0));
     if (rest.size() < 3 || !startsWithMergeMark(rest)) {

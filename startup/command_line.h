@@ -13,6 +13,18 @@ namespace kiv {
 // program's "CommandLine" resource of type "Text" when it has one.
 std::string assembleCommandLine(std::string_view arguments);
 
+// The launch arguments for process arguments that arrive already split (as
+// they do from a shell): each argument stays exactly as given; only the
+// "CommandLine" resource text is split, by splitCommandLine.
+std::vector<std::string> assembleLaunchArguments(const std::vector<std::string>& arguments);
+
+// The merge rule on whole arguments. Without a default line the arguments
+// stand unchanged. When the first argument is "-+" (or "/+"), the arguments
+// up to one that is exactly "--" (or "/-", which is dropped) come before the
+// default line's and the rest after them; otherwise all arguments follow the
+// default line's.
+std::vector<std::string> mergeLaunchArguments(std::string_view defaultLine, const std::vector<std::string>& arguments);
+
 // The merge rule on its own. Without a default line the arguments stand
 // unchanged. Arguments that start with "-+" (or "/+") put their leading
 // tokens, up to a token "--" (or "/-"), before the default line and the rest

@@ -6,11 +6,22 @@
 
 namespace kiv {
 
-std::string assembleCommandLine(std::string_view arguments) {
+namespace {
+
+std::string defaultCommandLine() {
     ModuleResourceRef resource = findResource(ResourceModule::PROGRAM, "CommandLine", "Text");
-    if (!resource || resource->size() == 0) return std::string(arguments);
-    std::string_view defaultLine(reinterpret_cast<const char*>(resource->data()), resource->size());
-    return mergeCommandLine(defaultLine, arguments);
+    if (!resource || resource->size() == 0) return {};
+    return std::string(reinterpret_cast<const char*>(resource->data()), resource->size());
+}
+
+}  // namespace
+
+std::string assembleCommandLine(std::string_view arguments) {
+    return mergeCommandLine(defaultCommandLine(), arguments);
+}
+
+std::vector<std::string> assembleLaunchArguments(const std::vector<std::string>& arguments) {
+    return mergeLaunchArguments(defaultCommandLine(), arguments);
 }
 
 }  // namespace kiv

@@ -15,6 +15,7 @@ namespace kiv {
 struct JarFacts {
     std::optional<std::string> mainClass;        // the manifest's Main-Class, when there is one
     std::optional<std::string> commandLineText;  // entry "META-INF/CommandLine.txt", when present
+    std::vector<std::string> classPath;          // the manifest's Class-Path, as written (relative to the jar)
 };
 
 // What became of a command for a running VM server (option -acommand).
@@ -36,6 +37,8 @@ public:
     // The data of an entry of the opened images, the first image that has it.
     virtual std::optional<std::string> findImageEntry(const std::string& name) = 0;
     virtual std::optional<std::vector<uint8_t>> readFile(const std::string& path) = 0;
+    // True when `path` names a file that exists (whatever it holds).
+    virtual bool fileExists(const std::string& path) = 0;
     virtual void addToClassPath(const std::string& path) = 0;
     // Opens a zip archive and adds it at the end of the class sources;
     // nothing when it does not open as an archive.
@@ -46,6 +49,10 @@ public:
     virtual ServerCommandOutcome deliverServerCommand(const std::string& command) = 0;
     // The host directory (host module's directory or the working directory).
     virtual std::string hostDirectory() = 0;
+    // Tells the user something: a warning or error (on standard error) or
+    // the text asked for (usage, version) on standard output. The text ends
+    // with its own line feed.
+    virtual void printMessage(const std::string& text, bool toStderr) = 0;
 
     // The steps that follow a top-level parse, in this order.
     virtual bool loadNativeLibrary(const std::string& name) = 0;

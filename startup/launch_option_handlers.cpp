@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/paths.h"
 #include "startup/command_line.h"
 #include "startup/launch_parse_session.h"
 #include "startup/vm_flags.h"
@@ -32,6 +33,9 @@ struct OptionRule {
     const char* word;     // whole word; a one-letter word also matches every other word with that letter
     bool takesValue;
     OptionHandler apply;
+    // The table has no meaning for the option: it is ignored (with its value)
+    // and the user is warned, since it is most likely a typo.
+    bool unknown = false;
 };
 
 // Device simulation helpers.
@@ -72,9 +76,6 @@ void rotation(OptionContext& c) {
     else c.options.screenRotation = 0;
 }
 
-void maximumMemory(OptionContext& c) { c.options.maximumObjectMemoryBytes = std::max<int64_t>(c.number(), 1024); }
-void initialMemory(OptionContext& c) { c.options.initialObjectMemoryBytes = std::max<int64_t>(c.number(), 1024); }
-
 void deviceA(OptionContext& c) {
     addFlags(c, 0xc01c0b0);
     addWindowBits(c, 0x48);
@@ -97,7 +98,10 @@ void serverCommand(OptionContext& c) {
     }
 }
 
-void classPath(OptionContext& c) { c.options.classPathAddition = *c.value; }
+void classPath(OptionContext& c) {
+    c.options.classPathAddition = *c.value;
+    c.options.classPathGiven = true;
+}
 void classMemory(OptionContext& c) { c.options.classMemoryBytes = std::max(c.options.classMemoryBytes, c.number()); }
 void launchLibrary(OptionContext& c) { c.options.launchLibraries.push_back(*c.value + ".dll"); }
 
@@ -127,9 +131,31 @@ void width(OptionContext& c) {
 
 void sipDisabled(OptionContext& c) { addFlags(c, VM_FLAG_SIP_DISABLED); }
 
+void refuse(OptionContext& c, const std::string& message) {
+    c.session.fail(message);
+    c.step.kind = OptionStep::QUIT;
+}
+
+// A manifest's Class-Path entry: a path relative to the jar's folder (or a
+// "file:" URL), as java reads it.
+std::string jarClassPathEntry(const std::string& jarPath, std::string_view entry) {
+    if (entry.starts_with("file:")) entry.remove_prefix(5);
+    if (entry.starts_with("/")) return std::string(entry);
+    return platform::joinPath(platform::directoryOf(jarPath), entry);
+}
+
 void jar(OptionContext& c) {
-    std::optional<JarFacts> facts = c.session.env.openJar(*c.value);
-    if (!facts || !facts->mainClass) return;
+    const std::string& path = *c.value;
+    std::optional<JarFacts> facts = c.session.env.openJar(path);
+    if (!facts) {
+        // java's wording: a file that is not there, or one that is no zip archive.
+        if (!c.session.env.fileExists(path)) return refuse(c, "Error: Unable to access jarfile " + path);
+        return refuse(c, "Error: Invalid or corrupt jarfile " + path);
+    }
+    c.options.jarFile = path;
+    c.options.classPathGiven = true;
+    for (const std::string& entry : facts->classPath) c.session.env.addToClassPath(jarClassPathEntry(path, entry));
+    if (!facts->mainClass) return refuse(c, "no main manifest attribute, in " + path);
     if (*facts->mainClass != "kiv.applet.KivApplet") {
         c.level.mainClass = facts->mainClass;
         return;
@@ -138,6 +164,7 @@ void jar(OptionContext& c) {
     if (facts->commandLineText) {
         bool valueWasLast = c.index + 2 == c.args.size();
         parseNestedLine(c.session, *facts->commandLineText, c.level, valueWasLast);
+        if (c.session.quit) c.step.kind = OptionStep::QUIT;
     }
 }
 
@@ -202,14 +229,15 @@ void hostDirectory(OptionContext& c) {
 
 void monochrome(OptionContext& c) { addFlags(c, VM_FLAG_IS_MONOCHROME); }
 
-// Whole words first; they win over their letter's entry below.
+// Whole words first; they win over their letter's entry below. The heap and
+// stack sizes (-Xmx, -Xms, -Xss) are read with java's other spellings
+// (java_option_spellings.cpp) before this table is consulted.
 constexpr OptionRule WORD_OPTIONS[] = {
-    {"Xmx", true, maximumMemory},
-    {"Xms", true, initialMemory},
     {"a", false, deviceA},
     {"acommand", true, serverCommand},
     {"cp", true, classPath},
     {"classpath", true, classPath},
+    {"-class-path", true, classPath},   // java's long spelling
     {"dll", true, launchLibrary},
     {"hpc", false, handheldPc},
     {"jar", true, jar},
@@ -228,15 +256,15 @@ constexpr OptionRule LETTER_OPTIONS[] = {
     {"+", false, noEffect},
     {"Q", false, noEffect},
     {"R", false, rotation},
-    {"X", true, noEffect},
-    {"a", false, noEffect},
+    {"X", true, noEffect, true},
+    {"a", false, noEffect, true},
     {"b", true, noEffect},
     {"c", true, classMemory},
     {"d", true, applicationDirectory},
     {"f", false, fakeFile},
     {"h", true, height},
     {"i", false, sipDisabled},
-    {"j", true, noEffect},
+    {"j", true, noEffect, true},
     {"k", false, noKeyboard},
     {"l", true, language},
     {"m", false, lowMemory},
@@ -250,12 +278,22 @@ constexpr OptionRule LETTER_OPTIONS[] = {
     {"z", false, monochrome},
 };
 
-constexpr OptionRule UNKNOWN_OPTION = {"", true, noEffect};
+constexpr OptionRule UNKNOWN_OPTION = {"", true, noEffect, true};
+
+bool startsWithDigit(const std::string& text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+
+// -c<other> sets the class memory from a number; followed by anything else
+// (as in the typo "-classpth dir") it is no memory size but an unknown option.
+bool isUnknown(const OptionRule& rule, const std::string* value) {
+    if (rule.unknown) return true;
+    return rule.apply == classMemory && (!value || !startsWithDigit(*value));
+}
 
 const OptionRule& findRule(std::string_view word) {
     for (const OptionRule& rule : WORD_OPTIONS)
         if (word == rule.word) return rule;
-    if (word.empty()) return UNKNOWN_OPTION;
+    // Only "--" itself ends the options; "--anything" is no option of the table.
+    if (word.empty() || (word[0] == '-' && word.size() > 1)) return UNKNOWN_OPTION;
     for (const OptionRule& rule : LETTER_OPTIONS)
         if (word[0] == rule.word[0]) return rule;
     return UNKNOWN_OPTION;
@@ -265,14 +303,26 @@ const OptionRule& findRule(std::string_view word) {
 
 OptionStep handleOption(ParseSession& session, const std::vector<std::string>& args, size_t i,
                         ParseLevel& level) {
+    if (std::optional<OptionStep> step = handleJavaSpelling(session, args, i)) return *step;
     std::string_view word = std::string_view(args[i]).substr(1);
     const OptionRule& rule = findRule(word);
-    if (rule.takesValue && i + 1 >= args.size()) {
-        // Nothing to consume: the option is dropped and parsing ends.
-        return {OptionStep::STOP, args.size()};
+    const std::string* following = i + 1 < args.size() ? &args[i + 1] : nullptr;
+    if (isUnknown(rule, following)) {
+        // Ignored together with the next argument, as the table has it, but
+        // not silently: a mistyped option would otherwise vanish unseen.
+        if (rule.takesValue && following) {
+            session.warn("ignoring unknown option " + args[i] + " (and its value " + *following + ")");
+            return {OptionStep::NEXT, i + 2};
+        }
+        session.warn("ignoring unknown option " + args[i]);
+        return {OptionStep::NEXT, i + 1};
+    }
+    if (rule.takesValue && !following) {
+        session.fail("kiv: option " + args[i] + " needs a value");
+        return {OptionStep::QUIT, args.size()};
     }
     OptionContext context{session, session.options, args, i, level, word,
-                          rule.takesValue ? &args[i + 1] : nullptr,
+                          rule.takesValue ? following : nullptr,
                           {OptionStep::NEXT, i + (rule.takesValue ? 2 : 1)}};
     rule.apply(context);
     return context.step;

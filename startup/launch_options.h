@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kiv {
@@ -16,11 +17,17 @@ struct LaunchOptions {
     std::string commandText;                       // property "vm.commands"
     std::optional<std::string> applicationDirectory;
     bool applicationDirectoryFromOption = false;   // -d given: .class roots no longer change it
-    std::optional<std::string> classPathAddition;  // -cp, -classpath, .class roots
+    std::optional<std::string> classPathAddition;  // -cp, -classpath, .class roots, a jar's Class-Path
+    // A class path was named (-cp, -classpath, -jar, a ".class" argument):
+    // then neither CLASSPATH nor the working directory joins the class path.
+    bool classPathGiven = false;
+    std::optional<std::string> jarFile;            // -jar: heads the class path text
     int64_t nativeRootStackBytes = 1000;
     int64_t classMemoryBytes = 500000;
     int64_t initialObjectMemoryBytes = 32000;
     int64_t maximumObjectMemoryBytes = 33554432;
+    // The cap of each interpreter thread stack, in 4-byte slot units (-Xss).
+    int64_t threadStackBytes = 100000;
     std::vector<std::string> launchLibraries;
     std::optional<std::string> defaultLanguage;
     int screenRotation = 0;
@@ -30,6 +37,8 @@ struct LaunchOptions {
     uint8_t windowOptionBits = 0;
     uint32_t vmFlags = 0;
     std::map<std::string, std::string> properties;  // -p5, -p6, -s5, -s6
+    // -D<name>=<value>, in command-line order (a later one wins).
+    std::vector<std::pair<std::string, std::string>> commandLineProperties;
     std::optional<std::string> thisKivPath;        // first image opened from the command line
 };
 

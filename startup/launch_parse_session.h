@@ -24,7 +24,21 @@ struct ParseSession {
     // -w and -h take effect together, once both have been given.
     bool widthGiven = false, heightGiven = false;
     int64_t pendingWidth = 0, pendingHeight = 0;
+    // Heap sizes as given, for the check that the initial one fits the maximum.
+    std::string initialHeapOption, maximumHeapOption;
+    // Nothing more to do: a command went to a running server, the usage or
+    // version was asked for, or the command line is in error. The process
+    // then ends with exitStatus.
     bool quit = false;
+    int exitStatus = 0;
+
+    // Ends the launch: one line on standard error, status 1.
+    void fail(const std::string& message) {
+        env.printMessage(message + "\n", true);
+        quit = true;
+        exitStatus = 1;
+    }
+    void warn(const std::string& message) { env.printMessage("kiv: " + message + "\n", true); }
 };
 
 // State of one command line (the top level, an image's run entry or a jar's
@@ -53,5 +67,16 @@ struct OptionStep {
 // Handles the option at args[i].
 OptionStep handleOption(ParseSession& session, const std::vector<std::string>& args, size_t i,
                         ParseLevel& level);
+
+// The spellings java users type beside the option table: -D<name>=<value>,
+// -Xmx/-Xms/-Xss with the size attached or following, -version,
+// -showversion, -help, -? and java options kiv accepts without acting on
+// them. Nothing when args[i] is none of them (the table handles it).
+std::optional<OptionStep> handleJavaSpelling(ParseSession& session, const std::vector<std::string>& args,
+                                             size_t i);
+
+// A memory size as java options write it: decimal digits and an optional
+// k/K, m/M or g/G; nothing for any other text or a size that overflows.
+std::optional<int64_t> parseMemorySize(std::string_view text);
 
 }  // namespace kiv

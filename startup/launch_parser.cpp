@@ -3,20 +3,18 @@
 // and the steps that complete a top-level launch.
 #include "startup/launch_parser.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/paths.h"
 #include "startup/class_file_name.h"
 #include "startup/command_line.h"
 #include "startup/launch_parse_session.h"
+#include "startup/launcher_texts.h"
 
 namespace kiv {
 
 namespace {
-
-// Option letters that are handled even as the last argument; any other
-// option letter in last place ends option parsing before it is looked at.
-constexpr const char* LETTERS_HANDLED_LAST = "iazrpnmsoOQRhf-+";
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -34,10 +32,6 @@ bool isClassFileArgument(std::string_view arg) { return arg.size() > 6 && arg.en
 bool isOptionArgument(std::string_view arg) {
     if (arg.empty() || (arg[0] != '-' && arg[0] != '/')) return false;
     return !isImageArgument(arg) && !isClassFileArgument(arg);
-}
-
-bool handledAsLast(std::string_view arg) {
-    return arg.size() > 1 && std::strchr(LETTERS_HANDLED_LAST, arg[1]) != nullptr;
 }
 
 // A file name without its extension.
@@ -76,14 +70,21 @@ void imageArgument(ParseSession& s, const std::vector<std::string>& args, size_t
         parseNestedLine(s, *runLine, level, i + 1 == args.size());
 }
 
+// A ".class" argument names the program to run; one that cannot be run is
+// an error of the command line, not something to skip silently.
 void classFileArgument(ParseSession& s, const std::string& arg, ParseLevel& level) {
     std::optional<std::vector<uint8_t>> bytes = s.env.readFile(arg);
-    if (!bytes) return;
+    if (!bytes) return s.fail("Error: cannot read class file " + arg);
     std::optional<std::string> name = classNameOfClassFile(bytes->data(), bytes->size());
-    if (!name) return;
+    if (!name) return s.fail("Error: " + arg + " is not a valid class file");
     std::optional<std::string> root = classRootOf(arg, *name);
-    if (!root) return;
+    if (!root) {
+        std::string dotted = *name;
+        std::replace(dotted.begin(), dotted.end(), '/', '.');
+        return s.fail("Error: " + arg + " holds class " + dotted + ", which does not fit the file's folder and name");
+    }
     level.mainClass = *name;
+    s.options.classPathGiven = true;
     s.env.addToClassPath(*root);
     if (!s.options.applicationDirectoryFromOption)
         s.options.applicationDirectory = applicationDirectoryOfRoot(*root);
@@ -103,13 +104,9 @@ void parseArguments(ParseSession& s, const std::vector<std::string>& args, Parse
     while (i < args.size() && !s.quit) {
         const std::string& arg = args[i];
         if (isOptionArgument(arg)) {
-            if (i + 1 == args.size() && !handledAsLast(arg)) break;
-            if (level.mainClass) {
-                // Options after the main class belong to the program; a
-                // "--" that separates them is dropped.
-                if (arg.size() > 1 && arg[1] == '-') ++i;
-                break;
-            }
+            // Options after the main class belong to the program, "--"
+            // included: main receives every argument as it was given.
+            if (level.mainClass) break;
             OptionStep step = handleOption(s, args, i, level);
             if (step.kind == OptionStep::QUIT) return;
             i = step.next;
@@ -149,24 +146,27 @@ void parseNestedLine(ParseSession& s, std::string_view text, ParseLevel& enclosi
     }
 }
 
-LaunchOutcome parseLaunchOptions(std::string_view commandLine, LaunchOptions& options, LaunchEnvironment& env) {
-    LaunchOutcome outcome;
-    std::vector<std::string> args = splitCommandLine(commandLine);
-    if (args.size() == 1) {
-        std::string_view line = commandLine.substr(0, commandLine.find_first_of("\r\n"));
-        if (line == "--" || line == "-") {
-            // The resident-VM hand-over: "--" keeps a VM resident, "-" unloads it.
-            env.checkResident(line == "--" ? 1 : 0, &outcome.quit);
-            outcome.handedToResident = true;
-            return outcome;
-        }
-    }
+namespace {
 
+// The initial heap must fit in the maximum when both were given.
+void checkHeapSizes(ParseSession& s) {
+    const LaunchOptions& o = s.options;
+    if (s.initialHeapOption.empty() || s.maximumHeapOption.empty()) return;
+    if (o.initialObjectMemoryBytes <= o.maximumObjectMemoryBytes) return;
+    s.fail("Invalid maximum heap size: " + s.maximumHeapOption + " is below the initial heap size " +
+           s.initialHeapOption);
+}
+
+LaunchOutcome parseSplitArguments(const std::vector<std::string>& args, LaunchOptions& options,
+                                  LaunchEnvironment& env) {
+    LaunchOutcome outcome;
     ParseSession session{options, env};
     ParseLevel top;
     parseArguments(session, args, top);
+    if (!session.quit) checkHeapSizes(session);
     if (session.quit) {
         outcome.quit = true;
+        outcome.exitStatus = session.exitStatus;
         return outcome;
     }
     if (!options.programArgumentsSet) {
@@ -177,18 +177,17 @@ LaunchOutcome parseLaunchOptions(std::string_view commandLine, LaunchOptions& op
     return outcome;
 }
 
-void openDefaultImages(LaunchEnvironment& env) {
-    env.openImage("kiv-application.kiv", nullptr, false);
-    bool version2Found = false;
-    if (env.imageFormatVersion() != 1)
-        version2Found = env.openImage("kiv2.kiv", nullptr, false) || env.openImage("kiv2-core.kiv", nullptr, false);
-    if (!version2Found && !env.openImage("kiv.kiv", nullptr, false)) env.openImage("kiv-core.kiv", nullptr, false);
+// The resident-VM hand-over: "--" keeps a VM resident, "-" unloads it.
+LaunchOutcome handOverToResident(bool keep, LaunchEnvironment& env) {
+    LaunchOutcome outcome;
+    env.checkResident(keep ? 1 : 0, &outcome.quit);
+    outcome.handedToResident = true;
+    return outcome;
 }
 
-LaunchOutcome runLaunch(std::string_view commandLine, LaunchOptions& options, LaunchEnvironment& env) {
-    LaunchOutcome outcome = parseLaunchOptions(commandLine, options, env);
-    if (outcome.quit || outcome.handedToResident) return outcome;
-
+// Loads the launch libraries, opens the default images, prepares memory,
+// sets up the class path and boots.
+void completeLaunch(LaunchOptions& options, LaunchEnvironment& env) {
     // Libraries that do not load stay in the list (System.loadLibrary may
     // find them later); an emptied list is simply empty.
     std::vector<std::string> pending;
@@ -201,11 +200,63 @@ LaunchOutcome runLaunch(std::string_view commandLine, LaunchOptions& options, La
     env.setUpClassPath();
     env.hybridCheck();
     env.bootVm(options.mainClassName);
+}
+
+LaunchOutcome nothingToRun(LaunchEnvironment& env) {
+    env.printMessage(launcherUsageText(), true);
+    LaunchOutcome outcome;
+    outcome.quit = true;
+    outcome.exitStatus = 1;
+    return outcome;
+}
+
+}  // namespace
+
+LaunchOutcome parseLaunchOptions(std::string_view commandLine, LaunchOptions& options, LaunchEnvironment& env) {
+    std::vector<std::string> args = splitCommandLine(commandLine);
+    if (args.size() == 1) {
+        std::string_view line = commandLine.substr(0, commandLine.find_first_of("\r\n"));
+        if (line == "--" || line == "-") return handOverToResident(line == "--", env);
+    }
+    return parseSplitArguments(args, options, env);
+}
+
+LaunchOutcome parseLaunchArguments(const std::vector<std::string>& arguments, LaunchOptions& options,
+                                   LaunchEnvironment& env) {
+    if (arguments.size() == 1 && (arguments[0] == "--" || arguments[0] == "-"))
+        return handOverToResident(arguments[0] == "--", env);
+    return parseSplitArguments(arguments, options, env);
+}
+
+void openDefaultImages(LaunchEnvironment& env) {
+    env.openImage("kiv-application.kiv", nullptr, false);
+    bool version2Found = false;
+    if (env.imageFormatVersion() != 1)
+        version2Found = env.openImage("kiv2.kiv", nullptr, false) || env.openImage("kiv2-core.kiv", nullptr, false);
+    if (!version2Found && !env.openImage("kiv.kiv", nullptr, false)) env.openImage("kiv-core.kiv", nullptr, false);
+}
+
+LaunchOutcome runLaunch(std::string_view commandLine, LaunchOptions& options, LaunchEnvironment& env) {
+    if (splitCommandLine(commandLine).empty()) return nothingToRun(env);
+    LaunchOutcome outcome = parseLaunchOptions(commandLine, options, env);
+    if (!outcome.quit && !outcome.handedToResident) completeLaunch(options, env);
+    return outcome;
+}
+
+LaunchOutcome runLaunchArguments(const std::vector<std::string>& arguments, LaunchOptions& options,
+                                 LaunchEnvironment& env) {
+    if (arguments.empty()) return nothingToRun(env);
+    LaunchOutcome outcome = parseLaunchArguments(arguments, options, env);
+    if (!outcome.quit && !outcome.handedToResident) completeLaunch(options, env);
     return outcome;
 }
 
 LaunchOutcome parseLaunch(const std::string& commandLine) {
     return runLaunch(commandLine, launchOptions(), systemLaunchEnvironment());
+}
+
+LaunchOutcome parseLaunch(const std::vector<std::string>& arguments) {
+    return runLaunchArguments(arguments, launchOptions(), systemLaunchEnvironment());
 }
 
 }  // namespace kiv

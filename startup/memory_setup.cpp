@@ -34,6 +34,7 @@ void prepareMemory(int64_t nativeRootStackBytes, int64_t classMemoryBytes, int64
     // error record can hold anything from before.
     clearVmErrorRecord();
 
+    setThreadStackCap(launchOptions().threadStackBytes);
     bool stacksMade = createInterpreterStacks();
     bool rootsMade = createNativeRootStack(clampSize(nativeRootStackBytes));
     // Class memory that cannot be reserved shows itself when the first class

@@ -6,6 +6,7 @@
 #include "classpath/image_table.h"
 #include "classpath/native_libraries.h"
 #include "classpath/zip_archive.h"
+#include "platform/console.h"
 #include "platform/files.h"
 #include "startup/boot.h"
 #include "startup/host_core.h"
@@ -36,6 +37,8 @@ public:
         return platform::readWholeFile(path);
     }
 
+    bool fileExists(const std::string& path) override { return platform::fileExists(path); }
+
     void addToClassPath(const std::string& path) override { kiv::addToClassPath(path); }
 
     std::optional<JarFacts> openJar(const std::string& path) override {
@@ -43,6 +46,7 @@ public:
         if (!archive) return std::nullopt;
         JarFacts facts;
         facts.mainClass = readManifestMainClass(*archive);
+        facts.classPath = readManifestClassPath(*archive);
         if (const ZipEntryInfo* entry = archive->find("META-INF/CommandLine.txt")) {
             std::vector<uint8_t> bytes;
             if (archive->readEntry(*entry, bytes, nullptr))
@@ -65,6 +69,11 @@ public:
     }
 
     std::string hostDirectory() override { return programLocation().hostDirectory; }
+
+    void printMessage(const std::string& text, bool toStderr) override {
+        if (toStderr) platform::writeStderr(text.data(), text.size());
+        else platform::writeStdout(text.data(), text.size());
+    }
 
     bool loadNativeLibrary(const std::string& name) override { return kiv::loadNativeLibrary(name); }
 

@@ -2,6 +2,10 @@
 #include "startup/system_properties.h"
 
 #include "classpath/class_sources.h"
+#include "platform/paths.h"
+#include "platform/program_paths.h"
+#include "platform/user_identity.h"
+#include "startup/kiv_version.h"
 #include "startup/launch_options.h"
 
 namespace kiv {
@@ -47,6 +51,31 @@ std::string formatAllProperties(const PropertyFacts& facts) {
     appendProperty(text, "vm.type", "kiv");
     appendProperty(text, "windows.version", "win32");
     return text;
+}
+
+std::vector<std::pair<std::string, std::string>> launchPropertyPairs() {
+    setUpClassPath();
+    platform::UserIdentity user = platform::currentUser();
+    std::vector<std::pair<std::string, std::string>> pairs = {
+        {"java.version", JAVA_VERSION},
+        {"java.specification.version", JAVA_SPECIFICATION_VERSION},
+        {"java.vm.specification.version", JAVA_SPECIFICATION_VERSION},
+        {"java.vendor", "kiv"},
+        {"java.vm.name", "kiv"},
+        {"java.vm.vendor", "kiv"},
+        {"java.vm.version", KIV_VERSION},
+        // The folder of the kiv executable: the class library travels inside it.
+        {"java.home", platform::directoryOf(programLocation().programFile)},
+        {"java.class.path", classPathText()},
+        {"os.name", "Linux"},
+        {"os.arch", platform::processorArchitecture()},
+        {"os.version", platform::osVersion()},
+        {"user.name", user.name},
+        {"user.home", user.home},
+        {"user.dir", platform::currentDirectory()},
+    };
+    for (const auto& property : launchOptions().commandLineProperties) pairs.push_back(property);
+    return pairs;
 }
 
 std::string allPropertiesText() {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kiv {
 
@@ -26,6 +28,12 @@ struct PropertyFacts {
 
 // "|key=value" pieces in the class library's order.
 std::string formatAllProperties(const PropertyFacts& facts);
+
+// The platform and Java facts programs read as system properties (java.*,
+// os.*, user.*, java.class.path with ":"), then the command line's -D
+// properties in their order, as key/value pairs. Values may hold any
+// character, which the "|"-separated all-properties text cannot carry.
+std::vector<std::pair<std::string, std::string>> launchPropertyPairs();
 
 // The all-properties text of this launch; sets up the class path first when
 // that has not happened yet.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "classpath/class_sources.h"
 #include "classpath/image_table.h"
@@ -12,6 +13,8 @@
 #include "threads/scheduler.h"
 #include "threads/vm_lock.h"
 #include "threads/vm_threads.h"
+#include "platform/process_signals.h"
+#include "startup/command_line.h"
 #include "startup/host_core.h"
 #include "startup/launch_parser.h"
 #include "startup/memory_setup.h"
@@ -49,19 +52,19 @@ int measureDoubleWordOrder() {
     return firstWord != 0 ? 1 : 0;
 }
 
-int runVm(HostCore& host) {
+int runVm(HostCore& host, const std::vector<std::string>* arguments) {
     // The socket layer needs no start-up on this platform. The option parser
     // and the boot run under the VM lock.
     ExitRequested = false;
     vmLock().lock();
-    LaunchOutcome outcome = parseLaunch(host.commandLine());
+    LaunchOutcome outcome = arguments ? parseLaunch(*arguments) : parseLaunch(host.commandLine());
     int code = takeVmErrorCode();
     vmLock().unlock();
 
     // A launch handed to a resident VM ends here, without the error box or shutdown.
     if (outcome.handedToResident) return 0;
     if (code != 0 && !outcome.quit) showStartupError(code);
-    if (outcome.quit) return 0;
+    if (outcome.quit) return outcome.exitStatus;
 
     // This is where the main window surface (WindowSurface.mainSurface and
     // its nativeWindow) and the host go to the window layer once it exists.
@@ -76,11 +79,10 @@ int runVm(HostCore& host) {
     return host.exitCode();
 }
 
-}  // namespace kiv
-
-extern "C" KIV_EXPORT int KivMain(void* instance, void* previousInstance, const char* commandLine, int showMode,
-                                  void* hostModule, void* programModule) {
-    using namespace kiv;
+int runKiv(const char* commandLine, const std::vector<std::string>* arguments, int showMode, void* hostModule,
+           void* programModule, void* instance, void* previousInstance) {
+    // A write to a closed pipe fails as a write error instead of ending the process.
+    platform::ignoreBrokenPipeSignal();
     // The splash screen and the ".kiv" association are desktop integration,
     // which this build does not have.
     VmHost host;
@@ -91,9 +93,21 @@ extern "C" KIV_EXPORT int KivMain(void* instance, void* previousInstance, const 
     // The display colour depth (VM_FLAG_IS_MONOCHROME) is the window
     // layer's to report once it opens the display.
     host.startPlatform(0, 0, true);
-    int result = runVm(host);
+    int result = runVm(host, arguments);
     host.shutdown();
     return result;
+}
+
+int runProgram(const std::vector<std::string>& arguments, int showMode) {
+    std::string text = joinArguments(arguments);
+    return runKiv(text.c_str(), &arguments, showMode, nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace kiv
+
+extern "C" KIV_EXPORT int KivMain(void* instance, void* previousInstance, const char* commandLine, int showMode,
+                                  void* hostModule, void* programModule) {
+    return kiv::runKiv(commandLine, nullptr, showMode, hostModule, programModule, instance, previousInstance);
 }
 
 extern "C" KIV_EXPORT int KivMainW(void* instance, void* previousInstance, const char16_t* commandLine,

@@ -5,6 +5,8 @@
 // means the process's own executable; a null host module means the VM runs
 // as a program of its own.
 #pragma once
+#include <string>
+#include <vector>
 
 #if defined(__GNUC__)
 #define KIV_EXPORT __attribute__((visibility("default")))
@@ -35,7 +37,13 @@ inline constexpr const char* RESIDENT_HOST_TEXT = "Preloaded Lom VM";
 int measureDoubleWordOrder();
 
 // Parses the launch, boots, runs the program and shuts the VM down; returns
-// the exit code.
-int runVm(HostCore& host);
+// the exit code. The launch is `arguments` when given (the process's own,
+// already merged with the default command line), else the host's command
+// line text.
+int runVm(HostCore& host, const std::vector<std::string>* arguments = nullptr);
+
+// The kiv program: runs the VM with the process arguments exactly as the
+// shell split them.
+int runProgram(const std::vector<std::string>& arguments, int showMode);
 
 }  // namespace kiv

@@ -118,7 +118,8 @@ bool timeSlice(VmThread* t) {
         runCallback(t);
         return true;
     }
-    if (t->state == THREAD_IN_NATIVE_CALL) {
+    if (t->state == THREAD_IN_NATIVE_CALL || t->state == THREAD_NATIVE_CALL_QUEUED) {
+        // The native call layer delivers the result once the worker is done.
         if (nativeCallHooks().step) nativeCallHooks().step(t);
         t->started = 1;
         return false;

@@ -3,7 +3,7 @@
 set -euo pipefail
 # clang and libclang-rt-14-dev (its libFuzzer and sanitizer runtimes) build the
 # fuzz targets that tools/fuzz-briefly.sh runs.
-packages=(g++ cmake ninja-build libgtest-dev zlib1g-dev openjdk-17-jdk-headless clang libclang-rt-14-dev)
+packages=(g++ cmake ninja-build libgtest-dev zlib1g-dev libicu-dev openjdk-17-jdk-headless clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

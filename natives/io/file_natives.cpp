@@ -10,6 +10,7 @@
 #include "engine/native_support.h"
 #include "engine/object_fields.h"
 #include "engine/wrapper.h"
+#include "io/delete_on_exit.h"
 #include "io/platform_file.h"
 #include "memory/objects.h"
 #include "platform/program_paths.h"
@@ -22,6 +23,7 @@ constexpr int GETLENGTH_OP = 3;
 constexpr int MOVE_OP = 4;
 constexpr int CREATEDIR_OP = 5;
 constexpr int DELETE_OP = 6;
+constexpr int DELETEONEXIT_OP = 7;
 constexpr int CANWRITE_OP = 12;
 constexpr int CREATENEW_OP = 13;
 constexpr int ISHIDDEN_OP = 14;
@@ -181,7 +183,10 @@ Slot fileFileLongOp(Slot* args) {
     case GETFLAGSPERMISSIONSUPPORTED_OP:
         result = file.permissions(2, low, 0);
         break;
-    default:   // delete-on-exit, links and temporary files are not supported
+    case DELETEONEXIT_OP:
+        deleteOnExit(file.path());
+        break;
+    default:   // links and temporary files are not supported
         break;
     }
     return returnLong(result);

@@ -14,6 +14,7 @@
 #include "io/console_input.h"
 #include "io/file_stream.h"
 #include "io/source_streams.h"
+#include "io/stream_calls.h"
 #include "memory/objects.h"
 
 namespace kiv::natives {
@@ -200,12 +201,24 @@ Slot nativeStreamStreamOperation(Slot* args) {
         failed = result < 0;
         break;
     case INPUT_OP_READ:
+        if (stream->mayBlock()) {
+            // The console, a pipe or a device: read on a native call thread.
+            if (buffer && !checkByteRange(buffer, offset, length)) return 0;
+            return startNativeCall(makeStreamRead(stream.get(), buffer, offset, length));
+        }
         result = readOperation(stream.get(), buffer, offset, length);
         return returnLong(result);
     case OUTPUT_OP_FLUSH:
         failed = !stream->checkOpen(false) || !stream->flush();
         break;
     case OUTPUT_OP_WRITE:
+        if (stream->mayBlock()) {
+            // A full pipe blocks the writer until its reader drains it.
+            uint8_t one = static_cast<uint8_t>(length);
+            if (!buffer) return startNativeCall(makeStreamWrite(stream.get(), &one, 1));
+            if (!checkByteRange(buffer, offset, length)) return 0;
+            return startNativeCall(makeStreamWrite(stream.get(), arrayElements(buffer) + offset, length));
+        }
         failed = !writeOperation(stream.get(), buffer, offset, length);
         break;
     case RANDOM_OP_GET_POSITION:

@@ -1,5 +1,6 @@
 // Natives of java/lang/ClassLoader: the chain of created loaders and
 // defineClass.
+#include <optional>
 #include <string>
 
 #include "classload/class_lookup.h"
@@ -32,11 +33,12 @@ Slot classLoaderNativeCreate(Slot* args) {
     return 0;
 }
 
-// defineClass(name, data, offset, length) on this loader.
-Slot classLoaderDefineClass(Slot* args) {
-    ObjectHandle loader = argObject(args, 0), name = argObject(args, 1), data = argObject(args, 2);
-    int32_t offset = argInt(args, 3), length = argInt(args, 4);
-    if (!name || !data || !storageOf(data)) {
+namespace {
+
+// Defines data[offset .. offset+length-1] for `loader`. A null name means
+// "whatever class the bytes hold", as in Java.
+Slot defineFor(ObjectHandle loader, ObjectHandle name, ObjectHandle data, int32_t offset, int32_t length) {
+    if (!data || !storageOf(data)) {
         throwException("java/lang/NullPointerException");
         return 0;
     }
@@ -45,11 +47,36 @@ Slot classLoaderDefineClass(Slot* args) {
         throwException("java/lang/ArrayIndexOutOfBoundsException");
         return 0;
     }
-    std::string className = stringToUtf8(name);
-    for (char& c : className)
-        if (c == '.') c = '/';
-    RuntimeClass* cls = defineClass(className, arrayElements(data) + offset, static_cast<size_t>(length), loader);
+    const uint8_t* bytes = arrayElements(data) + offset;
+    std::string className;
+    if (name) {
+        className = stringToUtf8(name);
+        for (char& c : className)
+            if (c == '.') c = '/';
+    } else {
+        std::optional<std::string> inBytes = classFileName(bytes, static_cast<size_t>(length));
+        if (!inBytes) {
+            throwException("java/lang/ClassFormatError", "Incompatible magic value or truncated class file");
+            return 0;
+        }
+        className = *inBytes;
+    }
+    RuntimeClass* cls = defineClass(className, bytes, static_cast<size_t>(length), loader);
     return cls ? classObjectOf(cls) : 0;
+}
+
+}  // namespace
+
+// defineClass(name, data, offset, length) on this loader.
+Slot classLoaderDefineClass(Slot* args) {
+    return defineFor(argObject(args, 0), argObject(args, 1), argObject(args, 2), argInt(args, 3), argInt(args, 4));
+}
+
+// Proxy.createClass(loader, name, data, offset, length): defineClass with the
+// loader passed first; a null loader defines the class as one of the VM's own
+// (the proxy then resolves its interfaces through the class path).
+Slot proxyCreateClass(Slot* args) {
+    return defineFor(argObject(args, 0), argObject(args, 1), argObject(args, 2), argInt(args, 3), argInt(args, 4));
 }
 
 }  // namespace kiv::natives

@@ -41,14 +41,18 @@ Slot nativeStreamOutput(Slot* args) {
         return 0;
     }
     auto write = toError ? platform::writeStderr : platform::writeStdout;
+    bool written;
     if (type == ELEM_CHAR) {
         std::string text;
         const uint16_t* chars = reinterpret_cast<const uint16_t*>(arrayElements(array)) + offset;
         for (int32_t i = 0; i < length; ++i) appendUtf8(text, chars[i]);
-        write(text.data(), text.size());
+        written = write(text.data(), text.size());
     } else {
-        write(arrayElements(array) + offset, static_cast<size_t>(length));
+        written = write(arrayElements(array) + offset, static_cast<size_t>(length));
     }
+    // A console whose reader has gone (a closed pipe) fails the write; the
+    // PrintStream above turns that into its error flag.
+    if (!written) throwException("java/io/IOException", toError ? "standard error is closed" : "standard output is closed");
     return 0;
 }
 

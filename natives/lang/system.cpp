@@ -1,6 +1,8 @@
 // Natives of java/lang/System.
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "classpath/native_libraries.h"
 #include "engine/exceptions.h"
@@ -9,6 +11,7 @@
 #include "engine/native_support.h"
 #include "memory/collector.h"
 #include "memory/objects.h"
+#include "memory/strings.h"
 #include "platform/clock.h"
 #include "platform/dynamic_library.h"
 #include "platform/program_paths.h"
@@ -71,6 +74,9 @@ Slot systemIdentityHashCode(Slot* args) { return argObject(args, 0); }
 
 Slot systemCurrentTimeMillis(Slot*) { return returnLong(vmClockMillis()); }
 
+// Nanoseconds of the monotonic clock: only differences mean anything.
+Slot systemNanoTime(Slot*) { return returnLong(platform::monotonicNanos()); }
+
 Slot systemGc(Slot*) {
     collect();
     return 0;
@@ -83,6 +89,18 @@ Slot systemGetSystemProperty(Slot* args) {
 }
 
 Slot systemGetAllProperties(Slot*) { return newStringUtf8(allPropertiesText()); }
+
+// getLaunchProperties(): key, value, key, value, ... in the order they apply.
+Slot systemGetLaunchProperties(Slot*) {
+    std::vector<std::pair<std::string, std::string>> pairs = launchPropertyPairs();
+    std::vector<const char*> texts;
+    texts.reserve(pairs.size() * 2);
+    for (const auto& [key, value] : pairs) {
+        texts.push_back(key.c_str());
+        texts.push_back(value.c_str());
+    }
+    return newStringArray(texts.data(), texts.size());
+}
 
 Slot systemGetenv(Slot* args) {
     ObjectHandle name = argObject(args, 0);

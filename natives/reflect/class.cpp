@@ -205,9 +205,24 @@ Slot classGetClassLoader(Slot* args) {
     return cls ? cls->loader : 0;
 }
 
+// A member class answers the flags its InnerClasses entry gives (which say
+// private, protected and static, as the source does); other classes their
+// own access flags. ACC_SUPER is a class file matter, not a modifier.
 Slot classGetModifiers(Slot* args) {
     RuntimeClass* cls = classOfThis(args);
-    return cls ? (cls->flags & 0x7FFF & ~CLASS_PREPARED) : 1041;
+    if (!cls) return 1041;
+    uint32_t length = 0;
+    const uint8_t* body = findClassAttribute(cls, "InnerClasses", &length);
+    if (body && length >= 2) {
+        uint16_t count = static_cast<uint16_t>(body[0] << 8 | body[1]);
+        for (uint16_t i = 0; i < count && 2u + 8u * (i + 1u) <= length; ++i) {
+            const uint8_t* e = body + 2 + 8 * i;
+            uint16_t innerIndex = static_cast<uint16_t>(e[0] << 8 | e[1]);
+            if (innerIndex && constantName(innerIndex, cls) == cls->name)
+                return static_cast<uint16_t>(e[6] << 8 | e[7]) & ~ACC_SUPER & 0x7FFF;
+        }
+    }
+    return cls->flags & 0x7FFF & ~CLASS_PREPARED & ~ACC_SUPER;
 }
 
 }  // namespace kiv::natives

@@ -90,6 +90,11 @@ bool setFileHandleLength(int handle, int64_t length, int* error) {
 
 bool isBrokenPipeError(int error) { return error == EPIPE; }
 
+bool isRegularFileHandle(int handle) {
+    struct stat st;
+    return ::fstat(handle, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 int64_t readStandardInput(void* buffer, size_t count, int* error) {
     return readFileHandle(STDIN_FILENO, buffer, count, error);
 }

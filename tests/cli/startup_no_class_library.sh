@@ -19,7 +19,9 @@ run() {
   status=$?
 }
 
-run "$build/kiv-bare"
+# A class to run, so that the launch gets as far as looking for the library
+# (with no arguments at all kiv only prints its usage).
+run "$build/kiv-bare" Main
 [ "$status" = 0 ] || fail "kiv-bare exited with $status, expected 0"
 case "$out" in
   *"Program Error"*) ;;

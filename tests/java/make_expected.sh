@@ -14,10 +14,13 @@ for name in "$@"; do
   javac -nowarn -encoding UTF-8 -g -d "$work" "$src"
   args=()
   [ -f "$here/$group/$name.args" ] && read -r -a args < "$here/$group/$name.args"
+  # VM options (-D, -Xss, -Xmx) are java's spellings too.
+  options=()
+  [ -f "$here/$group/$name.options" ] && read -r -a options < "$here/$group/$name.options"
   set +e
   input=/dev/null
   [ -f "$here/$group/$name.in" ] && input="$here/$group/$name.in"
-  (cd "$work" && java -cp "$work" "$name" "${args[@]}") < "$input" > "$here/$group/$name.expected"
+  (cd "$work" && java "${options[@]}" -cp "$work" "$name" "${args[@]}") < "$input" > "$here/$group/$name.expected"
   status=$?
   set -e
   if [ "$status" != 0 ]; then

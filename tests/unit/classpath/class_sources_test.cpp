@@ -1,6 +1,7 @@
 // The ClassSourceList: class path text and splitting, the order in which
 // sources are searched, the class library and resource archives, and the
 // class-file lookup with its magic check.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -46,6 +47,8 @@ protected:
         releaseAllImages();
         launchOptions().applicationDirectory.reset();
         launchOptions().classPathAddition.reset();
+        launchOptions().classPathGiven = false;
+        launchOptions().jarFile.reset();
         launchOptions().vmFlags = 0;
         programLocation().programDirectory = program_.path();
         programLocation().hostModuleFile.clear();
@@ -110,21 +113,26 @@ TEST_F(ClassSources, ClassPathTextFromTheOptions) {
     struct Case {
         std::optional<std::string> applicationDirectory;
         std::optional<std::string> classPath;
+        bool classPathGiven;
         std::string text;
         size_t parts;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt, "./", 1},
-        {"C:\\app", "a.zip;b", "C:\\app/classes;C:\\app;./;a.zip;b", 7},   // ":" separates here too
-        {"/srv/app", "a.zip;b", "/srv/app/classes;/srv/app;./;a.zip;b", 5},
-        {std::nullopt, "x;;y", "./;x;;y", 3},
-        {"/opt/app", std::nullopt, "/opt/app/classes;/opt/app;./", 3},
+        {std::nullopt, std::nullopt, false, ".", 1},
+        {"C:\\app", "a.zip;b", false, "C:\\app/classes:C:\\app:.:a.zip;b", 7},   // ":" separates here too
+        {"/srv/app", "a.zip;b", false, "/srv/app/classes:/srv/app:.:a.zip;b", 5},
+        {std::nullopt, "x;;y", false, ".:x;;y", 3},
+        {"/opt/app", std::nullopt, false, "/opt/app/classes:/opt/app:.", 3},
+        // A class path named on the command line keeps the working directory out.
+        {std::nullopt, "x:y", true, "x:y", 2},
+        {"/opt/app", "lib", true, "/opt/app/classes:/opt/app:lib", 3},
     };
     for (const Case& c : cases) {
         releaseClassSources();
         launchOptions().vmFlags = 0;
         launchOptions().applicationDirectory = c.applicationDirectory;
         launchOptions().classPathAddition = c.classPath;
+        launchOptions().classPathGiven = c.classPathGiven;
         setUpClassPath();
         EXPECT_EQ(classPathText(), c.text);
         EXPECT_EQ(classPathParts().size(), c.parts);
@@ -199,7 +207,7 @@ TEST_F(ClassSources, ImagesComeFirstForClassesAndAfterTheClassLibraryForResource
     EXPECT_EQ(entryText(*resource), "archive text");
 
     ASSERT_NE(classLibraryArchive(), nullptr);
-    std::vector<std::string> expected{"zip:" + program_.path() + "/kiv-classes.zip", "<images>", "./",
+    std::vector<std::string> expected{"zip:" + program_.path() + "/kiv-classes.zip", "<images>", ".",
                                       dir_.path()};
     EXPECT_EQ(describeClassSources(), expected);
 }
@@ -228,7 +236,7 @@ TEST_F(ClassSources, ResourceArchivesAndTheClassLibraryAsProgramResources) {
 
     // The library resource goes to the front; the resource archive is found
     // by the program-module and the host-module search alike.
-    std::vector<std::string> expected{"zip:<memory>", "./", dir_.path(), "zip:<memory>", "zip:<memory>"};
+    std::vector<std::string> expected{"zip:<memory>", ".", dir_.path(), "zip:<memory>", "zip:<memory>"};
     EXPECT_EQ(describeClassSources(), expected);
     ASSERT_NE(classLibraryArchive(), nullptr);
     EXPECT_EQ(classLibraryArchive()->find("p/Lib.class")->method, 8);
@@ -252,13 +260,28 @@ TEST_F(ClassSources, AddToClassPathBeforeAndAfterSetUp) {
     launchOptions().classPathAddition = "given";
     addToClassPath(dir_.path() + "/early");
     setUpClassPath();
-    EXPECT_EQ(classPathText(), "./;given;" + dir_.path() + "/early");
+    EXPECT_EQ(classPathText(), ".:given:" + dir_.path() + "/early");
     EXPECT_TRUE(findClassBytes("E").found);
 
     EXPECT_FALSE(findClassBytes("L").found);
     addToClassPath(dir_.path() + "/late");
-    EXPECT_EQ(classPathText(), "./;given;" + dir_.path() + "/early;" + dir_.path() + "/late");
+    EXPECT_EQ(classPathText(), ".:given:" + dir_.path() + "/early:" + dir_.path() + "/late");
     EXPECT_TRUE(findClassBytes("L").found);
+}
+
+TEST_F(ClassSources, JarOfTheCommandLineHeadsTheClassPathText) {
+    std::string jar = dir_.write("app.jar", buildZip({{"app/Main.class", classFileBytes("main"), 8}}));
+    ASSERT_TRUE(addZipSource(jar));
+    launchOptions().jarFile = jar;
+    launchOptions().classPathGiven = true;
+    launchOptions().classPathAddition = dir_.path() + "/lib.jar";
+    setUpClassPath();
+    EXPECT_EQ(classPathText(), jar + ":" + dir_.path() + "/lib.jar");
+    EXPECT_EQ(classPathParts(), (std::vector<std::string>{jar, dir_.path() + "/lib.jar"}));
+    // The jar was added once, before set-up: it is searched first and not twice.
+    std::vector<std::string> sources = describeClassSources();
+    EXPECT_EQ(sources.front(), "zip:" + jar);
+    EXPECT_EQ(std::count(sources.begin(), sources.end(), "zip:" + jar), 1);
 }
 
 TEST_F(ClassSources, JarAddedAtTheEnd) {
@@ -301,7 +324,7 @@ TEST_F(ClassSources, ClassLookupSetsUpTheClassPathWhenNeeded) {
     EXPECT_FALSE(classPathIsSetUp());
     findClassBytes("nothing/Here");
     EXPECT_TRUE(classPathIsSetUp());
-    EXPECT_EQ(classPathText(), "./");
+    EXPECT_EQ(classPathText(), ".");
 }
 
 TEST_F(ClassSources, DirectorySourceOpensPlainFilesInsideOnly) {

@@ -42,6 +42,33 @@ TEST(MergeCommandLine, FollowsTheDefaultLineRules) {
             << "default '" << c.defaultLine << "' arguments '" << c.arguments << "'";
 }
 
+TEST(MergeCommandLine, DefaultLineEndingInALineFeedKeepsTheArguments) {
+    EXPECT_EQ(mergeCommandLine("Main\n", "a b"), "Main a b");
+    EXPECT_EQ(mergeCommandLine("Main -x\r\n", "-+ -cp c -- a"), "-cp c  Main -x a");
+}
+
+TEST(MergeLaunchArguments, WholeArgumentsAroundTheDefaultLine) {
+    using Args = std::vector<std::string>;
+    const struct {
+        const char* defaultLine;
+        Args arguments;
+        Args expected;
+    } cases[] = {
+        {"", {"a b", ""}, {"a b", ""}},
+        {"Main", {"a b", ""}, {"Main", "a b", ""}},
+        {"Main -x\n", {"y"}, {"Main", "-x", "y"}},
+        {"\"My Main\" q", {}, {"My Main", "q"}},
+        // "-+" puts the arguments up to "--" first; the rest follows the default line.
+        {"Main", {"-+", "-cp", "a b", "--", "--", "z"}, {"-cp", "a b", "Main", "--", "z"}},
+        {"Main", {"/+", "-Xmx64m", "/-", "x"}, {"-Xmx64m", "Main", "x"}},
+        {"Main", {"-+", "-Xmx64m"}, {"-Xmx64m", "Main"}},
+        // Only a whole "-+" argument is the mark.
+        {"Main", {"-+x", "y"}, {"Main", "-+x", "y"}},
+        {"  \r\n", {"a"}, {"a"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mergeLaunchArguments(c.defaultLine, c.arguments), c.expected) << c.defaultLine;
+}
+
 struct SplitCase {
     const char* text;
     std::vector<std::string> expected;

@@ -28,6 +28,7 @@ public:
     std::vector<std::string> events;              // "open NAME", "boot NAME", ...
     std::vector<std::string> opened;              // names of images that opened, in order
     std::vector<std::string> classPathAdditions;
+    std::string output, errors;                   // what printMessage was given, by stream
     int version = -1;
 
     bool openImage(const std::string& name, std::string* openedPath, bool reportMissing) override {
@@ -52,6 +53,7 @@ public:
         if (it == files.end()) return std::nullopt;
         return it->second;
     }
+    bool fileExists(const std::string& path) override { return files.count(path) != 0 || jars.count(path) != 0; }
     void addToClassPath(const std::string& path) override { classPathAdditions.push_back(path); }
     std::optional<JarFacts> openJar(const std::string& path) override {
         events.push_back("jar " + path);
@@ -68,6 +70,9 @@ public:
         return serverOutcome;
     }
     std::string hostDirectory() override { return host; }
+    void printMessage(const std::string& text, bool toStderr) override {
+        (toStderr ? errors : output) += text;
+    }
     bool loadNativeLibrary(const std::string& name) override {
         events.push_back("library " + name);
         return loadableLibraries.count(name) != 0;

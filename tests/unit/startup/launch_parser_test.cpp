@@ -54,7 +54,13 @@ TEST(LaunchParser, MemorySizesHaveTheirFloorsAndOnlyRise) {
         {"-c 10 M", &LaunchOptions::classMemoryBytes, 500000},
         {"-c 1M M", &LaunchOptions::classMemoryBytes, 1048576},
         {"-cm 1M M", &LaunchOptions::classMemoryBytes, 1048576},
-        {"-Xmx x M", &LaunchOptions::maximumObjectMemoryBytes, 1024},
+        // java's spellings: the size attached, with k, m or g.
+        {"-Xmx64m M", &LaunchOptions::maximumObjectMemoryBytes, 67108864},
+        {"-Xmx2g M", &LaunchOptions::maximumObjectMemoryBytes, int64_t(2) << 30},
+        {"-Xms16M M", &LaunchOptions::initialObjectMemoryBytes, 16777216},
+        {"-Xss2m M", &LaunchOptions::threadStackBytes, 2097152},
+        {"-Xss 512k M", &LaunchOptions::threadStackBytes, 524288},
+        {"M", &LaunchOptions::threadStackBytes, 100000},
     };
     for (const auto& c : cases) {
         LaunchOptions o = parse(c.line);
@@ -71,18 +77,18 @@ TEST(LaunchParser, WhereOptionParsingStops) {
     } cases[] = {
         {"", "StartKiv", {}},
         {"Main a -b", "Main", {"a", "-b"}},
-        // An option letter outside "iazrpnmsoOQRhf-+" ends parsing in last place.
-        {"-t", "StartKiv", {"-t"}},
-        {"-k", "StartKiv", {"-k"}},
-        // -o is handled in last place; with nothing to consume it is dropped.
+        // An option without a value works in last place too.
+        {"-k", "StartKiv", {}},
+        // Unknown options are ignored with their value (and a warning).
         {"-o", "StartKiv", {}},
         {"-o x", "StartKiv", {}},
         {"-o x Main a", "Main", {"a"}},
         {"-X y Main", "Main", {}},
-        // "--" ends option parsing; after a main class it is dropped.
+        // "--" ends option parsing; after the main class it is the program's.
         {"-- Main a", "StartKiv", {"Main", "a"}},
-        {"Main -- a", "Main", {"a"}},
+        {"Main -- a", "Main", {"--", "a"}},
         {"Main -Xmx 1M", "Main", {"-Xmx", "1M"}},
+        {"Main --help -version", "Main", {"--help", "-version"}},
         // "Kiv" is skipped wherever it stands before the main class.
         {"Kiv Main a", "Main", {"a"}},
         {"Main Kiv", "Main", {"Kiv"}},
@@ -250,11 +256,26 @@ TEST(LaunchParser, ClassFileArguments) {
     EXPECT_EQ(o.applicationDirectory, "/w");
     EXPECT_EQ(o.programArguments, (Args{"a"}));
 
-    // A package that does not match, a damaged or a missing file is skipped.
-    for (const char* line : {"/w/other/Main.class", "/w/bad.class", "/w/none.class"}) {
-        LaunchOptions skipped = parse(line, env);
-        EXPECT_EQ(skipped.mainClassName, "StartKiv") << line;
-        EXPECT_FALSE(skipped.applicationDirectory) << line;
+    EXPECT_TRUE(o.classPathGiven);
+
+    // A package that does not match, a damaged or a missing file ends the
+    // launch with one line naming the file.
+    const struct {
+        const char* line;
+        const char* error;
+    } refused[] = {
+        {"/w/other/Main.class", "Error: /w/other/Main.class holds class pkg.sub.Main, which does not fit the file's folder and name\n"},
+        {"/w/bad.class", "Error: /w/bad.class is not a valid class file\n"},
+        {"/w/none.class", "Error: cannot read class file /w/none.class\n"},
+    };
+    for (const auto& c : refused) {
+        FakeLaunchEnvironment bad = env;
+        LaunchOutcome outcome;
+        LaunchOptions skipped = parse(c.line, bad, &outcome);
+        EXPECT_TRUE(outcome.quit) << c.line;
+        EXPECT_EQ(outcome.exitStatus, 1) << c.line;
+        EXPECT_EQ(bad.errors, c.error);
+        EXPECT_FALSE(skipped.applicationDirectory) << c.line;
     }
 
     // -d fixes the ApplicationDirectory before the class file is met.
@@ -264,8 +285,8 @@ TEST(LaunchParser, ClassFileArguments) {
 
 TEST(LaunchParser, JarManifestAndAppletCommandLine) {
     FakeLaunchEnvironment env;
-    env.jars["tool.jar"] = {std::string("a.Tool"), std::nullopt};
-    env.jars["applet.jar"] = {std::string("kiv.applet.KivApplet"), std::string("-Xmx 2M app.Main x y")};
+    env.jars["tool.jar"] = {std::string("a.Tool"), std::nullopt, {}};
+    env.jars["applet.jar"] = {std::string("kiv.applet.KivApplet"), std::string("-Xmx 2M app.Main x y"), {}};
 
     LaunchOptions tool = parse("-jar tool.jar p", env);
     EXPECT_EQ(tool.mainClassName, "a.Tool");
@@ -280,8 +301,36 @@ TEST(LaunchParser, JarManifestAndAppletCommandLine) {
     EXPECT_EQ(notLast.mainClassName, "app.Main");
     EXPECT_EQ(notLast.programArguments, (Args{"q"}));
 
-    LaunchOptions missing = parse("-jar none.jar M", env);
-    EXPECT_EQ(missing.mainClassName, "M");
+    EXPECT_EQ(tool.jarFile, "tool.jar");
+    EXPECT_TRUE(tool.classPathGiven);
+}
+
+TEST(LaunchParser, JarClassPathAndFailures) {
+    FakeLaunchEnvironment env;
+    env.jars["/apps/tool.jar"] = {std::string("a.Tool"), std::nullopt, {"lib/x.jar", "/opt/y.jar", "file:z"}};
+    env.jars["plain.jar"] = {std::nullopt, std::nullopt, {}};
+    env.files["broken.jar"] = {'P', 'K'};
+    LaunchOptions tool = parse("-jar /apps/tool.jar", env);
+    EXPECT_EQ(env.classPathAdditions, (Args{"/apps/lib/x.jar", "/opt/y.jar", "/apps/z"}));
+    EXPECT_EQ(tool.mainClassName, "a.Tool");
+
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"-jar none.jar M", "Error: Unable to access jarfile none.jar\n"},
+        {"-jar broken.jar", "Error: Invalid or corrupt jarfile broken.jar\n"},
+        {"-jar plain.jar", "no main manifest attribute, in plain.jar\n"},
+    };
+    for (const auto& c : cases) {
+        FakeLaunchEnvironment failing = env;
+        LaunchOutcome outcome;
+        LaunchOptions o = parse(c.line, failing, &outcome);
+        EXPECT_TRUE(outcome.quit) << c.line;
+        EXPECT_EQ(outcome.exitStatus, 1) << c.line;
+        EXPECT_EQ(failing.errors, c.error) << c.line;
+        EXPECT_EQ(o.mainClassName, "StartKiv") << c.line;
+    }
 }
 
 TEST(LaunchParser, ResidentHandOver) {
@@ -360,6 +409,144 @@ TEST(LaunchParser, ImageDirectory) {
     EXPECT_EQ(imageDirectory("/app.kiv"), "/");
     EXPECT_EQ(imageDirectory("app.kiv"), "./");
     EXPECT_EQ(imageDirectory("c:\\apps\\app.kiv"), "c:\\apps");
+}
+
+TEST(LaunchParser, JavaSpellingsBesideTheTable) {
+    LaunchOptions o = parse("-Da=1 -Dempty= -Dflag -Dx=y=z -Da=2 -cp . M -Dnot=mine");
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(o.commandLineProperties, (Pairs{{"a", "1"}, {"empty", ""}, {"flag", ""}, {"x", "y=z"}, {"a", "2"}}));
+    EXPECT_EQ(o.mainClassName, "M");
+    EXPECT_EQ(o.programArguments, (Args{"-Dnot=mine"}));
+
+    // Usage and version end the launch with status 0 on the stream java uses.
+    const struct {
+        const char* line;
+        bool toStdout;
+        const char* starts;
+    } finishing[] = {
+        {"-help", true, "Usage: kiv"}, {"-?", true, "Usage: kiv"}, {"--help", true, "Usage: kiv"},
+        {"-version M", false, "kiv version "}, {"--version", true, "kiv version "},
+    };
+    for (const auto& c : finishing) {
+        FakeLaunchEnvironment env;
+        LaunchOutcome outcome;
+        parse(c.line, env, &outcome);
+        EXPECT_TRUE(outcome.quit) << c.line;
+        EXPECT_EQ(outcome.exitStatus, 0) << c.line;
+        const std::string& text = c.toStdout ? env.output : env.errors;
+        EXPECT_EQ(text.rfind(c.starts, 0), 0u) << c.line << ": " << text;
+        EXPECT_EQ((c.toStdout ? env.errors : env.output), "") << c.line;
+    }
+
+    FakeLaunchEnvironment shown;
+    LaunchOutcome outcome;
+    LaunchOptions goesOn = parse("-showversion M a", shown, &outcome);
+    EXPECT_FALSE(outcome.quit);
+    EXPECT_EQ(shown.errors.rfind("kiv version ", 0), 0u);
+    EXPECT_EQ(goesOn.programArguments, (Args{"a"}));
+}
+
+TEST(LaunchParser, SenselessValuesAreRefused) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"-Xmx 0 M", "Invalid maximum heap size: -Xmx 0"},
+        {"-Xmx abc M", "Invalid maximum heap size: -Xmx abc"},
+        {"-Xmx99999G M", "Invalid maximum heap size: -Xmx99999G"},
+        {"-Xmx12x M", "Invalid maximum heap size: -Xmx12x"},
+        {"-Xmx64mb M", "Invalid maximum heap size: -Xmx64mb"},
+        {"-Xms0 M", "Invalid initial heap size: -Xms0"},
+        {"-Xss M", "Invalid thread stack size: -Xss M"},
+        {"-Xss-1 M", "Invalid thread stack size: -Xss-1"},
+        {"-Xms16m -Xmx1m M", "Invalid maximum heap size: -Xmx1m is below the initial heap size -Xms16m"},
+        {"-Xmx1m -Xms 16m M", "Invalid maximum heap size: -Xmx1m is below the initial heap size -Xms 16m"},
+        // An option that needs a value and comes last.
+        {"-Xmx", "kiv: option -Xmx needs a value"},
+        {"-cp", "kiv: option -cp needs a value"},
+        {"-jar", "kiv: option -jar needs a value"},
+        {"-Xms1m -t", "kiv: option -t needs a value"},
+        {"-D=x M", "Error: -D=x names no property (write -D<name>=<value>)"},
+    };
+    for (const auto& c : cases) {
+        FakeLaunchEnvironment env;
+        LaunchOutcome outcome;
+        LaunchOptions o;
+        outcome = runLaunch(c.line, o, env);
+        EXPECT_TRUE(outcome.quit) << c.line;
+        EXPECT_EQ(outcome.exitStatus, 1) << c.line;
+        EXPECT_EQ(env.errors, std::string(c.error) + "\n") << c.line;
+        // Nothing was booted.
+        EXPECT_TRUE(env.events.empty() || env.events.back().rfind("boot", 0) != 0) << c.line;
+    }
+    // A larger initial heap alone raises the maximum, as before.
+    EXPECT_EQ(parse("-Xms64m M").initialObjectMemoryBytes, 67108864);
+}
+
+TEST(LaunchParser, UnknownOptionsAreIgnoredVisibly) {
+    const struct {
+        const char* line;
+        const char* warning;
+        const char* mainClass;
+    } cases[] = {
+        {"-classpth . M", "kiv: ignoring unknown option -classpth (and its value .)\n", "M"},
+        {"-e M N", "kiv: ignoring unknown option -e (and its value M)\n", "N"},
+        {"-Xfoo bar M", "kiv: ignoring unknown option -Xfoo (and its value bar)\n", "M"},
+        {"--cp x M", "kiv: ignoring unknown option --cp (and its value x)\n", "M"},
+        {"-ea M", "kiv: ignoring option -ea (kiv does not support it)\n", "M"},
+        {"-XX:+UseSerialGC M", "kiv: ignoring option -XX:+UseSerialGC (kiv does not support it)\n", "M"},
+        {"-o", "kiv: ignoring unknown option -o\n", "StartKiv"},
+        // Options the table knows stay silent.
+        {"-b x -Q -cm 1M M", "", "M"},
+    };
+    for (const auto& c : cases) {
+        FakeLaunchEnvironment env;
+        LaunchOptions o = parse(c.line, env);
+        EXPECT_EQ(env.errors, c.warning) << c.line;
+        EXPECT_EQ(o.mainClassName, c.mainClass) << c.line;
+    }
+    EXPECT_EQ(parse("--class-path a:b M").classPathAddition, "a:b");
+}
+
+TEST(LaunchParser, ArgumentsAsTheShellSplitThem) {
+    // Each case: the process arguments, then what main receives.
+    const struct {
+        Args arguments;
+        Args programArguments;
+    } cases[] = {
+        {{"M", "say \"hi there\""}, {"say \"hi there\""}},
+        {{"M", "\"q\"", "'s'"}, {"\"q\"", "'s'"}},
+        {{"M", "", "a", ""}, {"", "a", ""}},
+        {{"M", "a b", "  ", "\t"}, {"a b", "  ", "\t"}},
+        {{"M", "--", "x"}, {"--", "x"}},
+        {{"-cp", "dir with blanks", "M", "-cp", "y"}, {"-cp", "y"}},
+        {{"M", "line\nbreak"}, {"line\nbreak"}},
+    };
+    for (const auto& c : cases) {
+        FakeLaunchEnvironment env;
+        LaunchOptions o;
+        LaunchOutcome outcome = parseLaunchArguments(c.arguments, o, env);
+        EXPECT_FALSE(outcome.quit);
+        EXPECT_EQ(o.mainClassName, "M");
+        EXPECT_EQ(o.programArguments, c.programArguments);
+    }
+    LaunchOptions blanks;
+    FakeLaunchEnvironment env;
+    parseLaunchArguments({"-cp", "dir with blanks", "M"}, blanks, env);
+    EXPECT_EQ(blanks.classPathAddition, "dir with blanks");
+
+    // No arguments at all: the usage on standard error, status 1, nothing booted.
+    FakeLaunchEnvironment empty;
+    LaunchOptions none;
+    LaunchOutcome outcome = runLaunchArguments({}, none, empty);
+    EXPECT_TRUE(outcome.quit);
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(empty.errors.rfind("Usage: kiv", 0), 0u);
+    EXPECT_TRUE(empty.events.empty());
+    // The resident hand-over works on whole arguments too.
+    FakeLaunchEnvironment resident;
+    EXPECT_TRUE(runLaunchArguments({"--"}, none, resident).handedToResident);
+    EXPECT_EQ(resident.events, (Args{"resident 1"}));
 }
 
 }  // namespace

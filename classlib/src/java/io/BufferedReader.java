@@ -170,6 +170,10 @@ public class BufferedReader extends Reader {
     }
 
     public long skip(long n) throws IOException {
+        if (n < 0L) {
+            throw new IllegalArgumentException("skip value is negative");
+        }
+        ensureOpen();
         long r = n;
         while (r > 0) {
             if (read() < 0) {

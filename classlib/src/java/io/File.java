@@ -142,16 +142,24 @@ public class File implements Serializable, Comparable<File> {
         return new File(getCanonicalPath());
     }
 
+    /**
+     * The file's existence bits. The empty path names no file (Java answers
+     * false for it everywhere), though it resolves to the current directory.
+     */
+    private int bitFlags() {
+        return path.length() == 0 ? 0 : peer().getBitFlags();
+    }
+
     public boolean exists() {
-        return (peer().getBitFlags() & 1) != 0;
+        return (bitFlags() & 1) != 0;
     }
 
     public boolean isDirectory() {
-        return (peer().getBitFlags() & 3) == 3;
+        return (bitFlags() & 3) == 3;
     }
 
     public boolean isFile() {
-        return (peer().getBitFlags() & 3) == 1;
+        return (bitFlags() & 3) == 1;
     }
 
     public boolean isHidden() {
@@ -219,6 +227,9 @@ public class File implements Serializable, Comparable<File> {
     }
 
     public String[] list() {
+        if (path.length() == 0) {
+            return null;
+        }
         return peer().list();
     }
 
@@ -232,6 +243,86 @@ public class File implements Serializable, Comparable<File> {
             files[i] = new File(this, names[i]);
         }
         return files;
+    }
+
+    public String[] list(FilenameFilter filter) {
+        String[] names = list();
+        if (names == null || filter == null) {
+            return names;
+        }
+        ArrayList<String> kept = new ArrayList<String>();
+        for (String n : names) {
+            if (filter.accept(this, n)) {
+                kept.add(n);
+            }
+        }
+        return kept.toArray(new String[kept.size()]);
+    }
+
+    public File[] listFiles(FilenameFilter filter) {
+        String[] names = list(filter);
+        if (names == null) {
+            return null;
+        }
+        File[] files = new File[names.length];
+        for (int i = 0; i < names.length; i++) {
+            files[i] = new File(this, names[i]);
+        }
+        return files;
+    }
+
+    public File[] listFiles(FileFilter filter) {
+        File[] all = listFiles();
+        if (all == null || filter == null) {
+            return all;
+        }
+        ArrayList<File> kept = new ArrayList<File>();
+        for (File f : all) {
+            if (filter.accept(f)) {
+                kept.add(f);
+            }
+        }
+        return kept.toArray(new File[kept.size()]);
+    }
+
+    /** Deletes the file or empty directory when the process ends normally. */
+    public void deleteOnExit() {
+        peer().fileLongOp(kiv.io.File.DELETEONEXIT_OP, 0, null);
+    }
+
+    public java.nio.file.Path toPath() {
+        return java.nio.file.Paths.get(path);
+    }
+
+    private static final java.util.Random tempNames = new java.util.Random();
+
+    public static File createTempFile(String prefix, String suffix, File directory) throws IOException {
+        if (prefix.length() < 3) {
+            throw new IllegalArgumentException("Prefix string \"" + prefix + "\" too short: length must be at least 3");
+        }
+        if (suffix == null) {
+            suffix = ".tmp";
+        }
+        File dir = directory != null ? directory : new File(System.getProperty("java.io.tmpdir", "/tmp"));
+        for (int attempt = 0; attempt < 1000; attempt++) {
+            long n = tempNames.nextLong() & Long.MAX_VALUE;
+            File f = new File(dir, prefix + n + suffix);
+            if (f.createNewFile()) {
+                return f;
+            }
+            if (!dir.isDirectory()) {
+                throw new IOException("No such file or directory");
+            }
+        }
+        throw new IOException("Unable to create temporary file");
+    }
+
+    public static File createTempFile(String prefix, String suffix) throws IOException {
+        return createTempFile(prefix, suffix, null);
+    }
+
+    public boolean setReadOnly() {
+        return exists() && peer().fileLongOp(kiv.io.File.SETFLAGSPERMISSION_OP, 32768L << 32, null) != 0;
     }
 
     public int compareTo(File other) {

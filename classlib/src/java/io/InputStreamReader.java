@@ -17,12 +17,14 @@ public class InputStreamReader extends Reader {
     private char pendingLow;
 
     public InputStreamReader(InputStream in) {
+        super(in);
         this.in = in;
         this.charset = "UTF-8";
         this.utf8 = true;
     }
 
     public InputStreamReader(InputStream in, String charsetName) throws UnsupportedEncodingException {
+        super(in);
         this.in = in;
         if (!kiv.io.Charsets.isSupported(charsetName)) {
             throw new UnsupportedEncodingException(charsetName);

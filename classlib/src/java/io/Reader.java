@@ -10,6 +10,9 @@ public abstract class Reader implements Readable, Closeable {
     }
 
     protected Reader(Object lock) {
+        if (lock == null) {
+            throw new NullPointerException();
+        }
         this.lock = lock;
     }
 

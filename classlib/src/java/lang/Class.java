@@ -1,7 +1,17 @@
 package java.lang;
 
 import java.io.InputStream;
+import java.lang.annotation.Annotation;
+import java.lang.annotation.Inherited;
+import java.lang.reflect.AnnotatedElement;
+import java.lang.reflect.Field;
+import java.lang.reflect.Modifier;
+import java.lang.reflect.Type;
+import java.util.ArrayList;
+import java.util.LinkedHashMap;
 
+import kiv.reflect.AnnotationParser;
+import kiv.reflect.CallerContext;
 import kiv.reflect.Constructor;
 import kiv.reflect.Method;
 import kiv.reflect.Reflect;
@@ -13,7 +23,7 @@ import kiv.sys.Wrapper;
  * and primitive types), the type descriptor, the defining loader, the cached
  * name, the class's object cache and a Reflect the library keeps here.
  */
-public final class Class<T> implements java.io.Serializable {
+public final class Class<T> implements java.io.Serializable, Type, AnnotatedElement {
 
     private int nativeClass;
     private String typeName;
@@ -221,6 +231,16 @@ public final class Class<T> implements java.io.Serializable {
         return (isInterface() ? "interface " : "class ") + getName();
     }
 
+    public String toGenericString() {
+        if (isPrimitive()) {
+            return getName();
+        }
+        int mod = getModifiers() & (isInterface() ? Modifier.interfaceModifiers() : Modifier.classModifiers());
+        String prefix = mod == 0 ? "" : Modifier.toString(mod) + " ";
+        String kind = isAnnotation() ? "@interface " : isInterface() ? "interface " : isEnum() ? "enum " : "class ";
+        return prefix + kind + getName();
+    }
+
     public boolean desiredAssertionStatus() {
         return false;
     }
@@ -236,6 +256,11 @@ public final class Class<T> implements java.io.Serializable {
         return r;
     }
 
+    /**
+     * Runs the no-argument constructor. Java's access rules apply (the caller
+     * must be able to use the constructor); what the constructor throws
+     * reaches the caller unwrapped.
+     */
     public T newInstance() throws InstantiationException, IllegalAccessException {
         if (nativeClass == 0 || (getModifiers() & (ACC_INTERFACE | ACC_ABSTRACT)) != 0) {
             throw new InstantiationException(getName());
@@ -244,11 +269,385 @@ public final class Class<T> implements java.io.Serializable {
         if (!reflect().nativeGetMethodConstructor("<init>", "()V", Reflect.DECLARED, c, true)) {
             throw new InstantiationException(getName());
         }
+        int mod = c.modifiers & Modifier.constructorModifiers();
+        if ((mod & ACC_PUBLIC) == 0 || (getModifiers() & ACC_PUBLIC) == 0) {
+            Class<?> caller = CallerContext.reflectiveCaller();
+            if (!canAccess(caller, mod)) {
+                throw new IllegalAccessException(caller + " cannot access a member of " + this
+                        + " with modifiers \"" + Modifier.toString(mod) + "\"");
+            }
+        }
         Object o = c.nativeNewInstance(new Wrapper[0]);
         if (o == null) {
             throw new InstantiationException(getName());
         }
         return (T) o;
+    }
+
+    /** Java's access rule for a member of this class with the given modifiers, used by caller. */
+    private boolean canAccess(Class<?> caller, int mod) {
+        if (caller == null || caller == this) {
+            return true;
+        }
+        String callerName = caller.getName();
+        if (callerName.startsWith("java.") || callerName.startsWith("kiv.")) {
+            return true;
+        }
+        boolean samePackage = caller.getPackageName().equals(getPackageName())
+                && caller.getClassLoader() == getClassLoader();
+        boolean nest = outermostName(caller).equals(outermostName(this));
+        if ((getModifiers() & ACC_PUBLIC) == 0 && !samePackage && !nest) {
+            return false;
+        }
+        if ((mod & ACC_PUBLIC) != 0) {
+            return true;
+        }
+        if ((mod & Modifier.PRIVATE) != 0) {
+            return nest;
+        }
+        return samePackage || ((mod & Modifier.PROTECTED) != 0 && isAssignableFrom(caller));
+    }
+
+    private static String outermostName(Class<?> c) {
+        String n = c.getName();
+        int dollar = n.indexOf('$', n.lastIndexOf('.') + 1);
+        return dollar < 0 ? n : n.substring(0, dollar);
+    }
+
+    // ---- Members
+
+    private static final Method[] NO_RAW_METHODS = new Method[0];
+
+    /** The VM's records of the methods (or constructors) this class declares. */
+    private Object[] rawMembers(int which, boolean constructors) {
+        if (nativeClass == 0) {
+            return constructors ? (Object[]) new Constructor[0] : (Object[]) NO_RAW_METHODS;
+        }
+        Object[] raw = reflect().getMethodsConstructors(which, constructors);
+        if (raw == null) {
+            return constructors ? (Object[]) new Constructor[0] : (Object[]) NO_RAW_METHODS;
+        }
+        return raw;
+    }
+
+    public java.lang.reflect.Method[] getDeclaredMethods() {
+        Object[] raw = rawMembers(Reflect.DECLARED, false);
+        java.lang.reflect.Method[] result = new java.lang.reflect.Method[raw.length];
+        for (int i = 0; i < raw.length; i++) {
+            result[i] = new java.lang.reflect.Method((Method) raw[i]);
+        }
+        return result;
+    }
+
+    /** Public methods of this class, its superclasses and superinterfaces, one per signature. */
+    public java.lang.reflect.Method[] getMethods() {
+        if (isPrimitive()) {
+            return new java.lang.reflect.Method[0];
+        }
+        if (isArray()) {
+            return Object.class.getMethods();
+        }
+        LinkedHashMap<String, java.lang.reflect.Method> found = new LinkedHashMap<String, java.lang.reflect.Method>();
+        collectPublicMethods(found, true);
+        return found.values().toArray(new java.lang.reflect.Method[found.size()]);
+    }
+
+    private void collectPublicMethods(LinkedHashMap<String, java.lang.reflect.Method> found, boolean withStatic) {
+        java.lang.reflect.Method[] own = getDeclaredMethods();
+        for (int i = 0; i < own.length; i++) {
+            java.lang.reflect.Method m = own[i];
+            int mod = m.getModifiers();
+            if ((mod & ACC_PUBLIC) == 0 || (!withStatic && (mod & ACC_STATIC) != 0)) {
+                continue;
+            }
+            String key = m.getName() + signatureOf(m);
+            if (!found.containsKey(key)) {
+                found.put(key, m);
+            }
+        }
+        Class<?> sup = getSuperclass();
+        if (sup != null) {
+            sup.collectPublicMethods(found, true);
+        }
+        Class<?>[] itfs = getInterfaces();
+        for (int i = 0; i < itfs.length; i++) {
+            itfs[i].collectPublicMethods(found, false);
+        }
+    }
+
+    private static String signatureOf(java.lang.reflect.Method m) {
+        StringBuilder sb = new StringBuilder("(");
+        Class<?>[] p = m.getParameterTypes();
+        for (int i = 0; i < p.length; i++) {
+            sb.append(p[i].descriptor());
+        }
+        return sb.append(')').append(m.getReturnType().descriptor()).toString();
+    }
+
+    private static boolean sameParameters(Class<?>[] a, Class<?>[] b) {
+        int na = a == null ? 0 : a.length;
+        int nb = b == null ? 0 : b.length;
+        if (na != nb) {
+            return false;
+        }
+        for (int i = 0; i < na; i++) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /** Of the methods with the name and parameters, the one with the most specific return type. */
+    private static java.lang.reflect.Method pick(java.lang.reflect.Method[] ms, String name, Class<?>[] parameterTypes) {
+        java.lang.reflect.Method best = null;
+        for (int i = 0; i < ms.length; i++) {
+            java.lang.reflect.Method m = ms[i];
+            if (!m.getName().equals(name) || !sameParameters(m.getParameterTypes(), parameterTypes)) {
+                continue;
+            }
+            if (best == null || (best.getReturnType() != m.getReturnType()
+                    && best.getReturnType().isAssignableFrom(m.getReturnType()))) {
+                best = m;
+            }
+        }
+        return best;
+    }
+
+    private String methodToString(String name, Class<?>[] argTypes) {
+        StringBuilder sb = new StringBuilder(getName()).append('.').append(name).append('(');
+        if (argTypes != null) {
+            for (int i = 0; i < argTypes.length; i++) {
+                if (i > 0) {
+                    sb.append(',');
+                }
+                sb.append(argTypes[i] == null ? "null" : argTypes[i].getName());
+            }
+        }
+        return sb.append(')').toString();
+    }
+
+    public java.lang.reflect.Method getMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        java.lang.reflect.Method m = pick(getMethods(), name, parameterTypes);
+        if (m == null) {
+            throw new NoSuchMethodException(methodToString(name, parameterTypes));
+        }
+        return m;
+    }
+
+    public java.lang.reflect.Method getDeclaredMethod(String name, Class<?>... parameterTypes)
+            throws NoSuchMethodException {
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        java.lang.reflect.Method m = pick(getDeclaredMethods(), name, parameterTypes);
+        if (m == null) {
+            throw new NoSuchMethodException(methodToString(name, parameterTypes));
+        }
+        return m;
+    }
+
+    private java.lang.reflect.Constructor<T>[] constructors(int which) {
+        Object[] raw = isInterface() ? new Object[0] : rawMembers(which, true);
+        java.lang.reflect.Constructor<T>[] result = new java.lang.reflect.Constructor[raw.length];
+        for (int i = 0; i < raw.length; i++) {
+            result[i] = new java.lang.reflect.Constructor<T>((Constructor) raw[i]);
+        }
+        return result;
+    }
+
+    public java.lang.reflect.Constructor<?>[] getConstructors() {
+        return constructors(0);
+    }
+
+    public java.lang.reflect.Constructor<?>[] getDeclaredConstructors() {
+        return constructors(Reflect.DECLARED);
+    }
+
+    public java.lang.reflect.Constructor<T> getConstructor(Class<?>... parameterTypes) throws NoSuchMethodException {
+        return constructor(constructors(0), parameterTypes);
+    }
+
+    public java.lang.reflect.Constructor<T> getDeclaredConstructor(Class<?>... parameterTypes)
+            throws NoSuchMethodException {
+        return constructor(constructors(Reflect.DECLARED), parameterTypes);
+    }
+
+    private java.lang.reflect.Constructor<T> constructor(java.lang.reflect.Constructor<T>[] cs,
+            Class<?>[] parameterTypes) throws NoSuchMethodException {
+        for (int i = 0; i < cs.length; i++) {
+            if (sameParameters(cs[i].getParameterTypes(), parameterTypes)) {
+                return cs[i];
+            }
+        }
+        throw new NoSuchMethodException(methodToString("<init>", parameterTypes));
+    }
+
+    public Field[] getDeclaredFields() {
+        if (nativeClass == 0) {
+            return new Field[0];
+        }
+        kiv.reflect.Field[] raw = reflect().getFields(Reflect.DECLARED);
+        int n = raw == null ? 0 : raw.length;
+        Field[] result = new Field[n];
+        for (int i = 0; i < n; i++) {
+            result[i] = new Field(raw[i]);
+        }
+        return result;
+    }
+
+    /** Public fields of this class, its superinterfaces and its superclasses, in Java's order. */
+    public Field[] getFields() {
+        ArrayList<Field> found = new ArrayList<Field>();
+        collectPublicFields(found, new ArrayList<Class<?>>());
+        return found.toArray(new Field[found.size()]);
+    }
+
+    private void collectPublicFields(ArrayList<Field> found, ArrayList<Class<?>> visited) {
+        if (visited.contains(this)) {
+            return;
+        }
+        visited.add(this);
+        Field[] own = getDeclaredFields();
+        for (int i = 0; i < own.length; i++) {
+            if (Modifier.isPublic(own[i].getModifiers())) {
+                found.add(own[i]);
+            }
+        }
+        Class<?>[] itfs = getInterfaces();
+        for (int i = 0; itfs != null && i < itfs.length; i++) {
+            itfs[i].collectPublicFields(found, visited);
+        }
+        Class<?> sup = getSuperclass();
+        if (sup != null && !isInterface()) {
+            sup.collectPublicFields(found, visited);
+        }
+    }
+
+    public Field getField(String name) throws NoSuchFieldException {
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        Field[] fs = getFields();
+        for (int i = 0; i < fs.length; i++) {
+            if (fs[i].getName().equals(name)) {
+                return fs[i];
+            }
+        }
+        throw new NoSuchFieldException(name);
+    }
+
+    public Field getDeclaredField(String name) throws NoSuchFieldException {
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        Field[] fs = getDeclaredFields();
+        for (int i = 0; i < fs.length; i++) {
+            if (fs[i].getName().equals(name)) {
+                return fs[i];
+            }
+        }
+        throw new NoSuchFieldException(name);
+    }
+
+    // ---- Annotations
+
+    private Annotation[] declaredAnnotations;
+
+    private Annotation[] ownAnnotations() {
+        Annotation[] a = declaredAnnotations;
+        if (a == null) {
+            a = nativeClass == 0 ? new Annotation[0] : AnnotationParser.annotations(this, this);
+            declaredAnnotations = a;
+        }
+        return a;
+    }
+
+    public <A extends Annotation> A getAnnotation(Class<A> annotationClass) {
+        if (annotationClass == null) {
+            throw new NullPointerException();
+        }
+        A found = AnnotationParser.find(ownAnnotations(), annotationClass);
+        if (found == null && !isInterface() && annotationClass.isAnnotationPresent(Inherited.class)) {
+            Class<?> sup = getSuperclass();
+            if (sup != null) {
+                return sup.getAnnotation(annotationClass);
+            }
+        }
+        return found;
+    }
+
+    public boolean isAnnotationPresent(Class<? extends Annotation> annotationClass) {
+        return getAnnotation(annotationClass) != null;
+    }
+
+    public Annotation[] getAnnotations() {
+        ArrayList<Annotation> all = new ArrayList<Annotation>();
+        Annotation[] own = ownAnnotations();
+        for (int i = 0; i < own.length; i++) {
+            all.add(own[i]);
+        }
+        for (Class<?> c = isInterface() ? null : getSuperclass(); c != null; c = c.getSuperclass()) {
+            Annotation[] inherited = c.ownAnnotations();
+            for (int i = 0; i < inherited.length; i++) {
+                Class<? extends Annotation> t = inherited[i].annotationType();
+                if (t.isAnnotationPresent(Inherited.class) && !hasType(all, t)) {
+                    all.add(inherited[i]);
+                }
+            }
+        }
+        return all.toArray(new Annotation[all.size()]);
+    }
+
+    private static boolean hasType(ArrayList<Annotation> list, Class<? extends Annotation> t) {
+        for (int i = 0; i < list.size(); i++) {
+            if (list.get(i).annotationType() == t) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    public Annotation[] getDeclaredAnnotations() {
+        return (Annotation[]) ownAnnotations().clone();
+    }
+
+    public <A extends Annotation> A getDeclaredAnnotation(Class<A> annotationClass) {
+        return AnnotationParser.find(ownAnnotations(), annotationClass);
+    }
+
+    public <A extends Annotation> A[] getAnnotationsByType(Class<A> annotationClass) {
+        return AnnotationParser.byType(getAnnotations(), annotationClass);
+    }
+
+    public <A extends Annotation> A[] getDeclaredAnnotationsByType(Class<A> annotationClass) {
+        return AnnotationParser.byType(ownAnnotations(), annotationClass);
+    }
+
+    public Package getPackage() {
+        if (isPrimitive() || isArray()) {
+            return null;
+        }
+        return Package.named(getPackageName());
+    }
+
+    public Object[] getSigners() {
+        return null;
+    }
+
+    public Type getGenericSuperclass() {
+        return getSuperclass();
+    }
+
+    public Type[] getGenericInterfaces() {
+        return getInterfaces();
+    }
+
+    public java.lang.reflect.Method getEnclosingMethod() {
+        return null;
     }
 
     /** Calls a public static method without arguments and returns its result. */

@@ -35,16 +35,19 @@ public class Runtime {
         return 1;
     }
 
+    /** Heap figures in bytes: 0 committed, 1 free within that, 2 the most the heap may grow to. */
+    private static native long heapSize(int which);
+
     public long totalMemory() {
-        return kiv.sys.Vm.getSetVMValue(202, 0, true) & 0xffffffffL;
+        return heapSize(0);
     }
 
     public long freeMemory() {
-        return totalMemory() / 4;
+        return heapSize(1);
     }
 
     public long maxMemory() {
-        return totalMemory();
+        return heapSize(2);
     }
 
     public void gc() {

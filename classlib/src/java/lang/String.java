@@ -571,6 +571,90 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return substring(start, end);
     }
 
+    public String stripLeading() {
+        int start = 0;
+        while (start < chars.length && Character.isWhitespace(chars[start])) {
+            start++;
+        }
+        return substring(start);
+    }
+
+    public String stripTrailing() {
+        int end = chars.length;
+        while (end > 0 && Character.isWhitespace(chars[end - 1])) {
+            end--;
+        }
+        return substring(0, end);
+    }
+
+    /**
+     * The lines of this text, split at "\n", "\r" and "\r\n"; the terminators
+     * are dropped and text after the last terminator, if any, is the last line.
+     */
+    public java.util.stream.Stream<String> lines() {
+        return java.util.stream.StreamSupport.stream(java.util.Spliterators.spliteratorUnknownSize(
+                new Iterator<String>() {
+                    private int pos;
+
+                    public boolean hasNext() {
+                        return pos < chars.length;
+                    }
+
+                    public String next() {
+                        if (pos >= chars.length) {
+                            throw new java.util.NoSuchElementException();
+                        }
+                        int start = pos;
+                        int end = start;
+                        while (end < chars.length && chars[end] != '\n' && chars[end] != '\r') {
+                            end++;
+                        }
+                        pos = end;
+                        if (pos < chars.length) {
+                            pos += chars[pos] == '\r' && pos + 1 < chars.length && chars[pos + 1] == '\n' ? 2 : 1;
+                        }
+                        return substring(start, end);
+                    }
+                }, java.util.Spliterator.ORDERED | java.util.Spliterator.IMMUTABLE | java.util.Spliterator.NONNULL),
+                false);
+    }
+
+    /** Adds n spaces to (or, for negative n, removes up to -n leading white space from) each line; lines end in "\n". */
+    public String indent(int n) {
+        if (chars.length == 0) {
+            return "";
+        }
+        StringBuilder sb = new StringBuilder();
+        Iterator<String> it = lines().iterator();
+        while (it.hasNext()) {
+            String line = it.next();
+            if (n > 0) {
+                for (int i = 0; i < n; i++) {
+                    sb.append(' ');
+                }
+                sb.append(line);
+            } else if (n < 0) {
+                int k = 0;
+                while (k < -n && k < line.length() && Character.isWhitespace(line.charAt(k))) {
+                    k++;
+                }
+                sb.append(line, k, line.length());
+            } else {
+                sb.append(line);
+            }
+            sb.append('\n');
+        }
+        return sb.toString();
+    }
+
+    public <R> R transform(java.util.function.Function<? super String, ? extends R> f) {
+        return f.apply(this);
+    }
+
+    public String formatted(Object... args) {
+        return new Formatter().format(this, args).toString();
+    }
+
     public String repeat(int count) {
         if (count < 0) {
             throw new IllegalArgumentException("count is negative: " + count);

@@ -51,6 +51,12 @@ public final class System {
     /** All launch facts as "|key=value" pieces. */
     private static native String getAllProperties();
 
+    /**
+     * Platform and Java facts (java.*, os.*, user.*, java.class.path) and then
+     * the command line's -D properties, as key, value, key, value, ...
+     */
+    private static native String[] getLaunchProperties();
+
     public static native String getenv(String name);
 
     /** Loads a native library: by file name when isFileName, else by mapLibraryName. */
@@ -58,9 +64,8 @@ public final class System {
 
     public static native String mapLibraryName(String libname);
 
-    public static long nanoTime() {
-        return currentTimeMillis() * 1000000L;
-    }
+    /** Nanoseconds of the monotonic clock; only differences mean anything. */
+    public static native long nanoTime();
 
     public static void exit(int status) {
         Runtime.getRuntime().exit(status);
@@ -127,11 +132,6 @@ public final class System {
 
     private static Properties loadProperties() {
         Properties p = new Properties();
-        p.setProperty("java.version", "1.8");
-        p.setProperty("java.vendor", "kiv");
-        p.setProperty("java.specification.version", "1.8");
-        p.setProperty("java.vm.name", "kiv");
-        p.setProperty("os.name", "Linux");
         p.setProperty("file.encoding", "UTF-8");
         p.setProperty("file.separator", "/");
         p.setProperty("path.separator", ":");
@@ -167,20 +167,22 @@ public final class System {
                 p.setProperty(launch[i], v);
             }
         }
-        String home = getenvQuietly("HOME");
-        if (home != null) {
-            p.setProperty("user.home", home);
-        }
-        String user = getenvQuietly("USER");
-        if (user != null) {
-            p.setProperty("user.name", user);
-        }
-        String pwd = getenvQuietly("PWD");
-        if (pwd != null) {
-            p.setProperty("user.dir", pwd);
+        String[] pairs = null;
+        try {
+            pairs = getLaunchProperties();
+        } catch (Throwable t) {
+            pairs = null;
         }
         String tmp = getenvQuietly("TMPDIR");
         p.setProperty("java.io.tmpdir", tmp != null ? tmp : "/tmp");
+        // Last, so that the command line's -D properties win over every default.
+        if (pairs != null) {
+            for (int i = 0; i + 1 < pairs.length; i += 2) {
+                if (pairs[i] != null && pairs[i + 1] != null) {
+                    p.setProperty(pairs[i], pairs[i + 1]);
+                }
+            }
+        }
         return p;
     }
 

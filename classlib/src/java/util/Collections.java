@@ -239,6 +239,11 @@ public final class Collections {
         public int compare(Comparable<Object> a, Comparable<Object> b) {
             return b.compareTo(a);
         }
+
+        @SuppressWarnings("unchecked")
+        public Comparator<Comparable<Object>> reversed() {
+            return (Comparator<Comparable<Object>>) (Comparator<?>) Comparators.NaturalOrder.INSTANCE;
+        }
     }
 
     private static final class ReversedComparator<T> implements Comparator<T>, java.io.Serializable {
@@ -349,6 +354,17 @@ public final class Collections {
                 }
                 return o;
             }
+
+            public void sort(Comparator<? super T> c) {
+            }
+
+            public boolean removeIf(java.util.function.Predicate<? super T> filter) {
+                throw new UnsupportedOperationException();
+            }
+
+            public void replaceAll(java.util.function.UnaryOperator<T> operator) {
+                throw new UnsupportedOperationException();
+            }
         };
     }
 
@@ -356,6 +372,80 @@ public final class Collections {
         HashMap<K, V> m = new HashMap<K, V>(1);
         m.put(key, value);
         return unmodifiableMap(m);
+    }
+
+    public static <T> ListIterator<T> emptyListIterator() {
+        return Collections.<T>emptyList().listIterator();
+    }
+
+    public static <T> Enumeration<T> emptyEnumeration() {
+        return enumeration(Collections.<T>emptyList());
+    }
+
+    /** A set view of a map's keys; the map must be empty and is used only through the view. */
+    public static <E> Set<E> newSetFromMap(final Map<E, Boolean> map) {
+        if (!map.isEmpty()) {
+            throw new IllegalArgumentException("Map is non-empty");
+        }
+        return new AbstractSet<E>() {
+            private final Set<E> keys = map.keySet();
+
+            public int size() {
+                return map.size();
+            }
+
+            public boolean contains(Object o) {
+                return map.containsKey(o);
+            }
+
+            public boolean add(E e) {
+                return map.put(e, Boolean.TRUE) == null;
+            }
+
+            public boolean remove(Object o) {
+                return map.remove(o) != null;
+            }
+
+            public void clear() {
+                map.clear();
+            }
+
+            public Iterator<E> iterator() {
+                return keys.iterator();
+            }
+        };
+    }
+
+    /** Replaces every element equal to oldVal; answers whether there was one. */
+    public static <T> boolean replaceAll(List<T> list, T oldVal, T newVal) {
+        boolean found = false;
+        ListIterator<T> it = list.listIterator();
+        while (it.hasNext()) {
+            if (Objects.equals(oldVal, it.next())) {
+                it.set(newVal);
+                found = true;
+            }
+        }
+        return found;
+    }
+
+    public static int indexOfSubList(List<?> source, List<?> target) {
+        int n = source.size() - target.size();
+        for (int i = 0; i <= n; i++) {
+            if (source.subList(i, i + target.size()).equals(target)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    public static int lastIndexOfSubList(List<?> source, List<?> target) {
+        for (int i = source.size() - target.size(); i >= 0; i--) {
+            if (source.subList(i, i + target.size()).equals(target)) {
+                return i;
+            }
+        }
+        return -1;
     }
 
     // ------------------------------------------------------------- wrappers
@@ -436,6 +526,15 @@ public final class Collections {
         public void clear() {
             throw new UnsupportedOperationException();
         }
+
+        public boolean removeIf(java.util.function.Predicate<? super E> filter) {
+            throw new UnsupportedOperationException();
+        }
+
+        @SuppressWarnings("unchecked")
+        public void forEach(java.util.function.Consumer<? super E> action) {
+            ((Collection<E>) c).forEach(action);
+        }
     }
 
     static class UnmodifiableSet<E> extends UnmodifiableCollection<E> implements Set<E> {
@@ -497,6 +596,10 @@ public final class Collections {
         }
 
         public void sort(Comparator<? super E> c) {
+            throw new UnsupportedOperationException();
+        }
+
+        public void replaceAll(java.util.function.UnaryOperator<E> operator) {
             throw new UnsupportedOperationException();
         }
 
@@ -635,6 +738,33 @@ public final class Collections {
         }
 
         public V replace(K key, V value) {
+            throw new UnsupportedOperationException();
+        }
+
+        @SuppressWarnings("unchecked")
+        public void forEach(java.util.function.BiConsumer<? super K, ? super V> action) {
+            ((Map<K, V>) m).forEach(action);
+        }
+
+        public void replaceAll(java.util.function.BiFunction<? super K, ? super V, ? extends V> function) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V computeIfPresent(K key,
+                java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V merge(K key, V value,
+                java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
             throw new UnsupportedOperationException();
         }
     }

@@ -1,5 +1,7 @@
 package java.util;
 
+import java.util.function.UnaryOperator;
+
 /** An ordered collection with indexed access. */
 public interface List<E> extends Collection<E> {
     boolean addAll(int index, Collection<? extends E> c);
@@ -22,5 +24,85 @@ public interface List<E> extends Collection<E> {
 
     List<E> subList(int fromIndex, int toIndex);
 
-    void sort(Comparator<? super E> c);
+    @SuppressWarnings({"unchecked", "rawtypes"})
+    default void sort(Comparator<? super E> c) {
+        Object[] a = toArray();
+        Arrays.sort(a, (Comparator) c);
+        ListIterator<E> it = listIterator();
+        for (int i = 0; i < a.length; i++) {
+            it.next();
+            it.set((E) a[i]);
+        }
+    }
+
+    default void replaceAll(UnaryOperator<E> operator) {
+        Objects.requireNonNull(operator);
+        ListIterator<E> it = listIterator();
+        while (it.hasNext()) {
+            it.set(operator.apply(it.next()));
+        }
+    }
+
+    default Spliterator<E> spliterator() {
+        return Spliterators.spliterator(this, Spliterator.ORDERED);
+    }
+
+    // List.of: unmodifiable lists that refuse null elements.
+
+    static <E> List<E> of() {
+        return ImmutableCollections.emptyList();
+    }
+
+    static <E> List<E> of(E e1) {
+        return ImmutableCollections.listOf(e1);
+    }
+
+    static <E> List<E> of(E e1, E e2) {
+        return ImmutableCollections.listOf(e1, e2);
+    }
+
+    static <E> List<E> of(E e1, E e2, E e3) {
+        return ImmutableCollections.listOf(e1, e2, e3);
+    }
+
+    static <E> List<E> of(E e1, E e2, E e3, E e4) {
+        return ImmutableCollections.listOf(e1, e2, e3, e4);
+    }
+
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5) {
+        return ImmutableCollections.listOf(e1, e2, e3, e4, e5);
+    }
+
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5, E e6) {
+        return ImmutableCollections.listOf(e1, e2, e3, e4, e5, e6);
+    }
+
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5, E e6, E e7) {
+        return ImmutableCollections.listOf(e1, e2, e3, e4, e5, e6, e7);
+    }
+
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5, E e6, E e7, E e8) {
+        return ImmutableCollections.listOf(e1, e2, e3, e4, e5, e6, e7, e8);
+    }
+
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5, E e6, E e7, E e8, E e9) {
+        return ImmutableCollections.listOf(e1, e2, e3, e4, e5, e6, e7, e8, e9);
+    }
+
+    static <E> List<E> of(E e1, E e2, E e3, E e4, E e5, E e6, E e7, E e8, E e9, E e10) {
+        return ImmutableCollections.listOf(e1, e2, e3, e4, e5, e6, e7, e8, e9, e10);
+    }
+
+    @SafeVarargs
+    static <E> List<E> of(E... elements) {
+        return ImmutableCollections.listOf(elements);
+    }
+
+    @SuppressWarnings("unchecked")
+    static <E> List<E> copyOf(Collection<? extends E> coll) {
+        if (coll instanceof ImmutableCollections.ListN && !((ImmutableCollections.ListN<?>) coll).allowsNulls()) {
+            return (List<E>) coll;
+        }
+        return ImmutableCollections.listOf(coll.toArray());
+    }
 }

@@ -1,5 +1,11 @@
 package java.util;
 
+import java.util.function.Consumer;
+import java.util.function.Function;
+import java.util.function.Predicate;
+import java.util.function.Supplier;
+import java.util.stream.Stream;
+
 /** A value that may be absent. */
 public final class Optional<T> {
 
@@ -11,6 +17,7 @@ public final class Optional<T> {
         this.value = value;
     }
 
+    @SuppressWarnings("unchecked")
     public static <T> Optional<T> empty() {
         return (Optional<T>) EMPTY;
     }
@@ -38,16 +45,79 @@ public final class Optional<T> {
         return value == null;
     }
 
+    public void ifPresent(Consumer<? super T> action) {
+        if (value != null) {
+            action.accept(value);
+        }
+    }
+
+    public void ifPresentOrElse(Consumer<? super T> action, Runnable emptyAction) {
+        if (value != null) {
+            action.accept(value);
+        } else {
+            emptyAction.run();
+        }
+    }
+
+    public Optional<T> filter(Predicate<? super T> predicate) {
+        Objects.requireNonNull(predicate);
+        if (value == null) {
+            return this;
+        }
+        return predicate.test(value) ? this : Optional.<T>empty();
+    }
+
+    public <U> Optional<U> map(Function<? super T, ? extends U> mapper) {
+        Objects.requireNonNull(mapper);
+        if (value == null) {
+            return empty();
+        }
+        return Optional.<U>ofNullable(mapper.apply(value));
+    }
+
+    @SuppressWarnings("unchecked")
+    public <U> Optional<U> flatMap(Function<? super T, ? extends Optional<? extends U>> mapper) {
+        Objects.requireNonNull(mapper);
+        if (value == null) {
+            return empty();
+        }
+        return Objects.requireNonNull((Optional<U>) mapper.apply(value));
+    }
+
+    @SuppressWarnings("unchecked")
+    public Optional<T> or(Supplier<? extends Optional<? extends T>> supplier) {
+        Objects.requireNonNull(supplier);
+        if (value != null) {
+            return this;
+        }
+        return Objects.requireNonNull((Optional<T>) supplier.get());
+    }
+
+    public Stream<T> stream() {
+        return value == null ? Stream.<T>empty() : Stream.of(value);
+    }
+
     public T orElse(T other) {
         return value != null ? value : other;
+    }
+
+    public T orElseGet(Supplier<? extends T> supplier) {
+        return value != null ? value : supplier.get();
     }
 
     public T orElseThrow() {
         return get();
     }
 
+    public <X extends Throwable> T orElseThrow(Supplier<? extends X> exceptionSupplier) throws X {
+        if (value != null) {
+            return value;
+        }
+        throw exceptionSupplier.get();
+    }
+
     public boolean equals(Object obj) {
-        return obj instanceof Optional && Objects.equals(value, ((Optional<?>) obj).value);
+        return obj == this || (obj instanceof Optional && Objects.equals(value, ((Optional<?>) obj).value));
     }
 
     public int hashCode() {

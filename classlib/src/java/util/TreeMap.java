@@ -3,7 +3,7 @@ package java.util;
 /**
  * A red-black tree of entries in key order (natural or by a comparator).
  * headMap, tailMap and subMap are live views of a key range; descendingMap
- * and descendingKeySet are copies in reverse order.
+ * and descendingKeySet are live views in reverse order.
  */
 public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, V>, Cloneable, java.io.Serializable {
 
@@ -468,16 +468,8 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         return new EntryIterator<K>(firstEntryNode(), false, null, false, 0);
     }
 
-    Iterator<K> descendingKeyIterator() {
-        final ArrayList<K> keys = new ArrayList<K>(keySet());
-        Collections.reverse(keys);
-        return keys.iterator();
-    }
-
     public NavigableMap<K, V> descendingMap() {
-        TreeMap<K, V> m = new TreeMap<K, V>(Collections.reverseOrder(comparator));
-        m.putAll(this);
-        return m;
+        return new DescendingMap<K, V>(this);
     }
 
     public NavigableMap<K, V> subMap(K fromKey, boolean fromInclusive, K toKey, boolean toInclusive) {
@@ -669,9 +661,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public NavigableMap<K, V> descendingMap() {
-            TreeMap<K, V> copy = new TreeMap<K, V>(Collections.reverseOrder(m.comparator()));
-            copy.putAll(this);
-            return copy;
+            return new DescendingMap<K, V>(this);
         }
 
         public NavigableSet<K> navigableKeySet() {

@@ -55,9 +55,7 @@ public class TreeSet<E> extends AbstractSet<E> implements NavigableSet<E>, Clone
     }
 
     public NavigableSet<E> descendingSet() {
-        TreeSet<E> s = new TreeSet<E>(Collections.reverseOrder(comparator()));
-        s.addAll(this);
-        return s;
+        return new TreeSet<E>(m.descendingMap(), true);
     }
 
     public int size() {

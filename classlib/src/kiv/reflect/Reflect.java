@@ -52,6 +52,18 @@ public class Reflect {
 
     public static native boolean nativeIsTypeOf(String name, String superName);
 
+    /** Which annotation data nativeAnnotations answers. */
+    public static final int ANNOTATIONS = 0;
+    public static final int ANNOTATION_DEFAULT = 1;
+    public static final int PARAMETER_ANNOTATIONS = 2;
+
+    /**
+     * The RUNTIME-retained annotations (or annotation default, or parameter
+     * annotations) of a Class, Field or Method/Constructor, re-encoded without
+     * constant pool references (see AnnotationParser); null when there are none.
+     */
+    public static native byte[] nativeAnnotations(Object member, int which);
+
     public String getClassName() {
         return className;
     }

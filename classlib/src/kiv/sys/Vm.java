@@ -2,7 +2,8 @@ package kiv.sys;
 
 /**
  * Services of the virtual machine itself. Run as a main class (the default
- * when no application is named) it prints how to start kiv.
+ * when no application is named) it says that there is nothing to run and
+ * ends with status 1.
  */
 public final class Vm {
 
@@ -55,18 +56,8 @@ public final class Vm {
         return ~System.identityHashCode(o);
     }
 
-    private static final String USAGE =
-            "kiv: a virtual machine for Java class files.\n"
-            + "\n"
-            + "Usage:\n"
-            + "  kiv [options] class [args...]      run the main method of a class\n"
-            + "  kiv -cp path class [args...]       search the class path given (directories, .jar/.zip, .kiv)\n"
-            + "  kiv -jar file.jar [args...]        run the Main-Class of a jar file\n"
-            + "  kiv file.class [args...]           run the class in that file\n"
-            + "  kiv app.kiv [args...]              run an application image\n";
-
     public static void main(String[] args) {
-        System.out.print(USAGE);
-        System.out.flush();
+        System.err.println("Error: no main class to run (kiv -help shows how to name one)");
+        System.exit(1);
     }
 }

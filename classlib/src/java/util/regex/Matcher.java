@@ -1,19 +1,30 @@
 package java.util.regex;
 
-/** The matches of a Pattern in one input text. */
-public final class Matcher {
+/**
+ * Finds the matches of a Pattern in a text, within a region (the whole
+ * text unless region() narrows it). The text is copied into a char array
+ * on reset, so the engine reads it without interface calls.
+ */
+public final class Matcher implements MatchResult {
 
     private Pattern pattern;
+    private Engine engine;
     private CharSequence text;
-    private Node.State state;
-    private int searchFrom;
+    private char[] chars;
+    private int from;
+    private int to;
+    /** Bounds of the current match; first is -1 when there is none. */
+    private int first = -1;
+    private int last;
+    /** End of the previous match (for \G), or -1 after a reset. */
+    private int oldLast = -1;
     private int appendPos;
-    private boolean matched;
-    private int matchStart;
-    private int matchEnd;
+    private boolean anchoringBounds = true;
+    private boolean transparentBounds;
 
     Matcher(Pattern pattern, CharSequence text) {
         this.pattern = pattern;
+        this.engine = new Engine(pattern.program);
         reset(text);
     }
 
@@ -21,109 +32,202 @@ public final class Matcher {
         return pattern;
     }
 
+    public MatchResult toMatchResult() {
+        int n = pattern.program.groupCount * 2;
+        int[] bounds = new int[n];
+        if (first >= 0) {
+            System.arraycopy(engine.regs, 0, bounds, 0, n);
+        }
+        return new Result(first >= 0 ? text.toString() : null, bounds, first >= 0);
+    }
+
+    public Matcher usePattern(Pattern newPattern) {
+        if (newPattern == null) {
+            throw new IllegalArgumentException("Pattern cannot be null");
+        }
+        pattern = newPattern;
+        engine = new Engine(newPattern.program);
+        configure();
+        for (int i = 0; i < engine.regs.length; i++) {
+            engine.regs[i] = -1;
+        }
+        return this;
+    }
+
+    private void configure() {
+        engine.setText(chars, chars.length);
+        engine.from = from;
+        engine.to = to;
+        engine.anchoringBounds = anchoringBounds;
+        engine.transparentBounds = transparentBounds;
+    }
+
     public Matcher reset() {
-        state = new Node.State(text, text.length(), pattern.groupCount, pattern.loopCount, pattern.ignoreCase());
-        searchFrom = 0;
+        first = -1;
+        last = 0;
+        oldLast = -1;
         appendPos = 0;
-        matched = false;
+        from = 0;
+        to = chars.length;
+        configure();
         return this;
     }
 
     public Matcher reset(CharSequence input) {
+        if (input == null) {
+            throw new NullPointerException();
+        }
         text = input;
+        chars = input.toString().toCharArray();
         return reset();
     }
 
-    public Matcher usePattern(Pattern newPattern) {
-        pattern = newPattern;
-        int from = searchFrom;
+    public Matcher region(int start, int end) {
+        if (start < 0 || start > chars.length) {
+            throw new IndexOutOfBoundsException("start");
+        }
+        if (end < 0 || end > chars.length) {
+            throw new IndexOutOfBoundsException("end");
+        }
+        if (start > end) {
+            throw new IndexOutOfBoundsException("start > end");
+        }
         reset();
-        searchFrom = from;
+        from = start;
+        to = end;
+        configure();
         return this;
     }
 
-    private boolean tryAt(int i, boolean requireEnd) {
-        state.clearGroups();
-        state.requireEnd = requireEnd;
-        state.matchEnd = -1;
-        if (pattern.start.match(state, i)) {
-            matched = true;
-            matchStart = i;
-            matchEnd = state.matchEnd;
-            state.groupStart[0] = i;
-            state.groupEnd[0] = matchEnd;
-            return true;
+    public int regionStart() {
+        return from;
+    }
+
+    public int regionEnd() {
+        return to;
+    }
+
+    public boolean hasTransparentBounds() {
+        return transparentBounds;
+    }
+
+    public Matcher useTransparentBounds(boolean b) {
+        transparentBounds = b;
+        engine.transparentBounds = b;
+        return this;
+    }
+
+    public boolean hasAnchoringBounds() {
+        return anchoringBounds;
+    }
+
+    public Matcher useAnchoringBounds(boolean b) {
+        anchoringBounds = b;
+        engine.anchoringBounds = b;
+        return this;
+    }
+
+    private boolean found(boolean ok) {
+        if (ok) {
+            first = engine.regs[0];
+            last = engine.regs[1];
+            oldLast = last;
+        } else {
+            first = -1;
         }
-        matched = false;
-        return false;
+        return ok;
     }
 
     public boolean matches() {
-        return tryAt(0, true);
+        engine.lastMatchEnd = oldLast < 0 ? from : oldLast;
+        return found(engine.matchAt(from, true));
     }
 
     public boolean lookingAt() {
-        return tryAt(0, false);
+        engine.lastMatchEnd = oldLast < 0 ? from : oldLast;
+        return found(engine.matchAt(from, false));
     }
 
     public boolean find() {
-        int from = searchFrom;
-        if (from > text.length()) {
-            matched = false;
+        int next = last;
+        if (next == first) {
+            // After an empty match the search moves on by one.
+            next++;
+        }
+        if (next < from) {
+            next = from;
+        }
+        if (next > to) {
+            first = -1;
             return false;
         }
-        for (int i = from; i <= text.length(); i++) {
-            if (tryAt(i, false)) {
-                // After an empty match the next search starts one further on.
-                searchFrom = matchEnd == matchStart ? matchEnd + 1 : matchEnd;
-                return true;
-            }
-        }
-        searchFrom = text.length() + 1;
-        return false;
+        return search(next);
+    }
+
+    private boolean search(int start) {
+        engine.lastMatchEnd = oldLast < 0 ? from : oldLast;
+        return found(engine.search(start));
     }
 
     public boolean find(int start) {
-        if (start < 0 || start > text.length()) {
+        if (start < 0 || start > chars.length) {
             throw new IndexOutOfBoundsException("Illegal start index");
         }
         reset();
-        searchFrom = start;
-        return find();
+        return search(start);
     }
 
     private void checkMatch() {
-        if (!matched) {
-            throw new IllegalStateException("No match found");
+        if (first < 0) {
+            throw new IllegalStateException("No match available");
         }
+    }
+
+    private void checkGroup(int group) {
+        if (group < 0 || group > groupCount()) {
+            throw new IndexOutOfBoundsException("No group " + group);
+        }
+    }
+
+    private int groupNumber(String name) {
+        if (name == null) {
+            throw new NullPointerException("Group name");
+        }
+        Integer n = pattern.names.get(name);
+        if (n == null) {
+            throw new IllegalArgumentException("No group with name <" + name + ">");
+        }
+        return n.intValue();
     }
 
     public int start() {
         checkMatch();
-        return matchStart;
-    }
-
-    public int end() {
-        checkMatch();
-        return matchEnd;
+        return first;
     }
 
     public int start(int group) {
         checkMatch();
         checkGroup(group);
-        return state.groupEnd[group] < 0 ? -1 : state.groupStart[group];
+        return engine.regs[group * 2 + 1] < 0 ? -1 : engine.regs[group * 2];
+    }
+
+    public int start(String name) {
+        return start(groupNumber(name));
+    }
+
+    public int end() {
+        checkMatch();
+        return last;
     }
 
     public int end(int group) {
         checkMatch();
         checkGroup(group);
-        return state.groupStart[group] < 0 ? -1 : state.groupEnd[group];
+        return engine.regs[group * 2] < 0 ? -1 : engine.regs[group * 2 + 1];
     }
 
-    private void checkGroup(int group) {
-        if (group < 0 || group >= pattern.groupCount) {
-            throw new IndexOutOfBoundsException("No group " + group);
-        }
+    public int end(String name) {
+        return end(groupNumber(name));
     }
 
     public String group() {
@@ -131,91 +235,162 @@ public final class Matcher {
     }
 
     public String group(int group) {
-        checkMatch();
+        if (first < 0) {
+            throw new IllegalStateException("No match found");
+        }
         checkGroup(group);
-        int s = state.groupStart[group];
-        int e = state.groupEnd[group];
-        if (s < 0 || e < 0 || e < s) {
+        int s = engine.regs[group * 2];
+        int e = engine.regs[group * 2 + 1];
+        if (s < 0 || e < 0) {
             return null;
         }
-        return text.subSequence(s, e).toString();
+        return new String(chars, s, e - s);
+    }
+
+    public String group(String name) {
+        int n = groupNumber(name);
+        if (first < 0) {
+            throw new IllegalStateException("No match found");
+        }
+        return group(n);
     }
 
     public int groupCount() {
-        return pattern.groupCount - 1;
+        return pattern.program.groupCount - 1;
     }
 
     public boolean hitEnd() {
-        return searchFrom >= text.length();
+        return engine.hitEnd;
     }
 
-    /** The replacement text with $n group references and \ escapes applied. */
-    private String expand(String replacement) {
-        StringBuilder sb = new StringBuilder();
-        for (int i = 0; i < replacement.length(); i++) {
-            char c = replacement.charAt(i);
-            if (c == '\\' && i + 1 < replacement.length()) {
-                sb.append(replacement.charAt(++i));
-            } else if (c == '$' && i + 1 < replacement.length() && Character.isDigit(replacement.charAt(i + 1))) {
-                int g = replacement.charAt(++i) - '0';
-                while (i + 1 < replacement.length() && Character.isDigit(replacement.charAt(i + 1))
-                        && g * 10 + (replacement.charAt(i + 1) - '0') < pattern.groupCount) {
-                    g = g * 10 + (replacement.charAt(++i) - '0');
+    public boolean requireEnd() {
+        return engine.requireEnd;
+    }
+
+    /** Appends the replacement with $n, ${name} and \ escapes applied. */
+    private void expand(String replacement, StringBuilder out) {
+        int i = 0;
+        int n = replacement.length();
+        while (i < n) {
+            char c = replacement.charAt(i++);
+            if (c == '\\') {
+                if (i == n) {
+                    throw new IllegalArgumentException("character to be escaped is missing");
                 }
-                String v = group(g);
-                if (v != null) {
-                    sb.append(v);
-                }
+                out.append(replacement.charAt(i++));
             } else if (c == '$') {
-                throw new IllegalArgumentException("Illegal group reference");
+                if (i == n) {
+                    throw new IllegalArgumentException("Illegal group reference: group index is missing");
+                }
+                int group;
+                if (replacement.charAt(i) == '{') {
+                    int start = ++i;
+                    while (i < n && isNameChar(replacement.charAt(i))) {
+                        i++;
+                    }
+                    if (i == start) {
+                        throw new IllegalArgumentException("named capturing group has 0 length name");
+                    }
+                    if (i == n || replacement.charAt(i) != '}') {
+                        throw new IllegalArgumentException("named capturing group is missing trailing '}'");
+                    }
+                    String name = replacement.substring(start, i++);
+                    Integer number = pattern.names.get(name);
+                    if (number == null) {
+                        throw new IllegalArgumentException("No group with name {" + name + "}");
+                    }
+                    group = number.intValue();
+                } else {
+                    group = replacement.charAt(i) - '0';
+                    if (group < 0 || group > 9) {
+                        throw new IllegalArgumentException("Illegal group reference");
+                    }
+                    i++;
+                    // More digits join the number while the group exists.
+                    while (i < n) {
+                        int d = replacement.charAt(i) - '0';
+                        if (d < 0 || d > 9 || group * 10 + d > groupCount()) {
+                            break;
+                        }
+                        group = group * 10 + d;
+                        i++;
+                    }
+                    if (group > groupCount()) {
+                        throw new IndexOutOfBoundsException("No group " + group);
+                    }
+                }
+                String value = group(group);
+                if (value != null) {
+                    out.append(value);
+                }
             } else {
-                sb.append(c);
+                out.append(c);
             }
         }
-        return sb.toString();
+    }
+
+    private static boolean isNameChar(char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    }
+
+    private String replacementFor(String replacement) {
+        checkMatch();
+        StringBuilder r = new StringBuilder();
+        expand(replacement, r);
+        return r.toString();
     }
 
     public Matcher appendReplacement(StringBuilder sb, String replacement) {
-        checkMatch();
-        sb.append(text, appendPos, matchStart).append(expand(replacement));
-        appendPos = matchEnd;
+        String r = replacementFor(replacement);
+        sb.append(text, appendPos, first).append(r);
+        appendPos = last;
         return this;
     }
 
     public Matcher appendReplacement(StringBuffer sb, String replacement) {
-        checkMatch();
-        sb.append(text, appendPos, matchStart).append(expand(replacement));
-        appendPos = matchEnd;
+        String r = replacementFor(replacement);
+        sb.append(text, appendPos, first).append(r);
+        appendPos = last;
         return this;
     }
 
     public StringBuilder appendTail(StringBuilder sb) {
-        return sb.append(text, appendPos, text.length());
+        return sb.append(text, appendPos, chars.length);
     }
 
     public StringBuffer appendTail(StringBuffer sb) {
-        return sb.append(text, appendPos, text.length());
+        return sb.append(text, appendPos, chars.length);
     }
 
     public String replaceAll(String replacement) {
         reset();
-        StringBuilder sb = new StringBuilder();
-        while (find()) {
-            appendReplacement(sb, replacement);
+        if (!find()) {
+            return text.toString();
         }
+        StringBuilder sb = new StringBuilder();
+        do {
+            appendReplacement(sb, replacement);
+        } while (find());
         return appendTail(sb).toString();
     }
 
     public String replaceFirst(String replacement) {
-        reset();
-        StringBuilder sb = new StringBuilder();
-        if (find()) {
-            appendReplacement(sb, replacement);
+        if (replacement == null) {
+            throw new NullPointerException("replacement");
         }
+        reset();
+        if (!find()) {
+            return text.toString();
+        }
+        StringBuilder sb = new StringBuilder();
+        appendReplacement(sb, replacement);
         return appendTail(sb).toString();
     }
 
     public static String quoteReplacement(String s) {
+        if (s.indexOf('\\') < 0 && s.indexOf('$') < 0) {
+            return s;
+        }
         StringBuilder sb = new StringBuilder();
         for (int i = 0; i < s.length(); i++) {
             char c = s.charAt(i);
@@ -225,5 +400,65 @@ public final class Matcher {
             sb.append(c);
         }
         return sb.toString();
+    }
+
+    public String toString() {
+        return "java.util.regex.Matcher[pattern=" + pattern + " region=" + from + "," + to + " lastmatch="
+                + (first >= 0 ? group() : "") + "]";
+    }
+
+    /** A snapshot of one match, unaffected by the matcher's later searches. */
+    private static final class Result implements MatchResult {
+        private final String text;
+        private final int[] bounds;
+        private final boolean valid;
+
+        Result(String text, int[] bounds, boolean valid) {
+            this.text = text;
+            this.bounds = bounds;
+            this.valid = valid;
+        }
+
+        private void check(int group) {
+            if (!valid) {
+                throw new IllegalStateException("No match found");
+            }
+            if (group < 0 || group > groupCount()) {
+                throw new IndexOutOfBoundsException("No group " + group);
+            }
+        }
+
+        public int start() {
+            return start(0);
+        }
+
+        public int start(int group) {
+            check(group);
+            return bounds[group * 2 + 1] < 0 ? -1 : bounds[group * 2];
+        }
+
+        public int end() {
+            return end(0);
+        }
+
+        public int end(int group) {
+            check(group);
+            return bounds[group * 2] < 0 ? -1 : bounds[group * 2 + 1];
+        }
+
+        public String group() {
+            return group(0);
+        }
+
+        public String group(int group) {
+            check(group);
+            int s = bounds[group * 2];
+            int e = bounds[group * 2 + 1];
+            return s < 0 || e < 0 ? null : text.substring(s, e);
+        }
+
+        public int groupCount() {
+            return bounds.length / 2 - 1;
+        }
     }
 }

@@ -1,0 +1,7 @@
+package java.io;
+
+/** Chooses file names in a directory listing. */
+public interface FilenameFilter {
+
+    boolean accept(File dir, String name);
+}

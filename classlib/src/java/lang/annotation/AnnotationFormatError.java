@@ -1,0 +1,17 @@
+package java.lang.annotation;
+
+/** The annotation data of a class file could not be read. */
+public class AnnotationFormatError extends Error {
+
+    public AnnotationFormatError(String message) {
+        super(message);
+    }
+
+    public AnnotationFormatError(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public AnnotationFormatError(Throwable cause) {
+        super(cause);
+    }
+}

@@ -1,0 +1,22 @@
+package java.lang.annotation;
+
+/** An annotation element was read that the annotation's class file does not give (and has no default). */
+public class IncompleteAnnotationException extends RuntimeException {
+
+    private final Class<? extends Annotation> annotationType;
+    private final String elementName;
+
+    public IncompleteAnnotationException(Class<? extends Annotation> annotationType, String elementName) {
+        super(annotationType.getName() + " missing element " + elementName);
+        this.annotationType = annotationType;
+        this.elementName = elementName;
+    }
+
+    public Class<? extends Annotation> annotationType() {
+        return annotationType;
+    }
+
+    public String elementName() {
+        return elementName;
+    }
+}

@@ -1,0 +1,139 @@
+package java.lang.reflect;
+
+import java.lang.annotation.Annotation;
+
+import kiv.reflect.AnnotationParser;
+import kiv.reflect.MethodConstructor;
+
+/** What methods and constructors share. */
+public abstract class Executable extends AccessibleObject implements Member {
+
+    private Class<?>[] parameterTypes;
+    private Class<?>[] exceptionTypes;
+
+    Executable() {
+    }
+
+    /** The VM's record of this method or constructor. */
+    abstract MethodConstructor member();
+
+    Object annotationSource() {
+        return member();
+    }
+
+    public Class<?> getDeclaringClass() {
+        return member().declaringClass;
+    }
+
+    public String getName() {
+        return member().methodName;
+    }
+
+    public int getModifiers() {
+        return member().modifiers & 0x1FFF;
+    }
+
+    public boolean isSynthetic() {
+        return (member().modifiers & Modifier.SYNTHETIC) != 0;
+    }
+
+    public boolean isVarArgs() {
+        return (member().modifiers & Modifier.VARARGS) != 0;
+    }
+
+    /** The descriptor, "(I)V". */
+    String descriptor() {
+        return member().methodSpecs;
+    }
+
+    ClassLoader loader() {
+        return getDeclaringClass().getClassLoader();
+    }
+
+    Class<?>[] sharedParameterTypes() {
+        Class<?>[] types = parameterTypes;
+        if (types == null) {
+            types = Support.parameterTypes(descriptor(), loader());
+            parameterTypes = types;
+        }
+        return types;
+    }
+
+    public Class<?>[] getParameterTypes() {
+        Class<?>[] types = sharedParameterTypes();
+        return types.length == 0 ? types : (Class<?>[]) types.clone();
+    }
+
+    public Type[] getGenericParameterTypes() {
+        return getParameterTypes();
+    }
+
+    public int getParameterCount() {
+        return sharedParameterTypes().length;
+    }
+
+    public Class<?>[] getExceptionTypes() {
+        Class<?>[] types = exceptionTypes;
+        if (types == null) {
+            types = member().getExceptionTypes();
+            if (types == null) {
+                types = Support.NO_CLASSES;
+            }
+            exceptionTypes = types;
+        }
+        return types.length == 0 ? types : (Class<?>[]) types.clone();
+    }
+
+    public Type[] getGenericExceptionTypes() {
+        return getExceptionTypes();
+    }
+
+    public Annotation[][] getParameterAnnotations() {
+        return AnnotationParser.parameterAnnotations(member(), getDeclaringClass(), getParameterCount());
+    }
+
+    /** "name(type,type)" with the throws clause, for toString. */
+    String describe(String prefix) {
+        StringBuilder sb = new StringBuilder();
+        int mod = getModifiers() & modifierMask();
+        if (mod != 0) {
+            sb.append(Modifier.toString(mod)).append(' ');
+        }
+        if (isDefault()) {
+            sb.append("default ");
+        }
+        sb.append(prefix);
+        sb.append('(').append(Support.joinTypes(sharedParameterTypes())).append(')');
+        Class<?>[] thrown = getExceptionTypes();
+        if (thrown.length > 0) {
+            sb.append(" throws ").append(Support.joinTypes(thrown));
+        }
+        return sb.toString();
+    }
+
+    int modifierMask() {
+        return Modifier.methodModifiers();
+    }
+
+    boolean isDefault() {
+        return false;
+    }
+
+    /** Runs the call, wrapping what the callee throws into InvocationTargetException. */
+    static InvocationTargetException wrap(Throwable t) {
+        return new InvocationTargetException(t);
+    }
+
+    public boolean equals(Object obj) {
+        if (!(obj instanceof Executable) || obj.getClass() != getClass()) {
+            return false;
+        }
+        Executable other = (Executable) obj;
+        return getDeclaringClass() == other.getDeclaringClass() && getName().equals(other.getName())
+                && descriptor().equals(other.descriptor());
+    }
+
+    public int hashCode() {
+        return getDeclaringClass().getName().hashCode() ^ getName().hashCode();
+    }
+}

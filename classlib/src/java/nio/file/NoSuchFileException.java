@@ -1,0 +1,13 @@
+package java.nio.file;
+
+/** A file system operation failed: see the class name. */
+public class NoSuchFileException extends FileSystemException {
+
+    public NoSuchFileException(String file) {
+        super(file);
+    }
+
+    public NoSuchFileException(String file, String other, String reason) {
+        super(file, other, reason);
+    }
+}

@@ -1,0 +1,12 @@
+package java.util.zip;
+
+/** A malformed zip or gzip file, or a misuse of the zip streams. */
+public class ZipException extends java.io.IOException {
+
+    public ZipException() {
+    }
+
+    public ZipException(String s) {
+        super(s);
+    }
+}
