@@ -4,6 +4,7 @@
 #include <string>
 
 #include "classload/class_lookup.h"
+#include "classload/class_tables.h"
 #include "engine/constant_pool.h"
 #include "engine/exceptions.h"
 #include "engine/opcodes.h"
@@ -23,8 +24,20 @@ std::string_view packageOf(std::string_view name) {
     return slash == std::string_view::npos ? std::string_view() : name.substr(0, slash);
 }
 
+// Classes the VM writes for a host class (lambda proxies, record methods:
+// synthetic, named Host$$...) share the host's nest, as the JVM's hidden
+// classes do.
+const RuntimeClass* generatedFor(const RuntimeClass* cls) {
+    constexpr uint16_t ACC_SYNTHETIC_CLASS = 0x1000;
+    if (!(cls->flags & ACC_SYNTHETIC_CLASS)) return nullptr;
+    size_t mark = cls->name.find("$$");
+    if (mark == std::string_view::npos || mark == 0) return nullptr;
+    return searchClassTables(cls->name.substr(0, mark));
+}
+
 // The class that hosts a class's nest (NestHost attribute), or the class itself.
 std::string_view nestHostName(const RuntimeClass* cls) {
+    if (const RuntimeClass* host = generatedFor(cls)) cls = host;
     uint32_t length = 0;
     const uint8_t* body = findClassAttribute(cls, "NestHost", &length);
     if (!body || length < 2) return cls->name;
