@@ -12,19 +12,22 @@
 namespace kiv {
 
 // The class named (internal form, "/" separators), loading and initialising it
-// when needed; nullptr without raising when it cannot be found.
+// when needed; nullptr without raising when it cannot be found (or with the
+// initialiser's error pending when that failed).
 RuntimeClass* findClass(std::string_view name);
+// As findClass without initialising the class (Class.forName(name, false, loader)).
+RuntimeClass* loadClassNamed(std::string_view name);
 // As findClass; raises java/lang/NoClassDefFoundError (name as message) when
 // nothing is pending; a failed lookup of exactly "java/lang/Object" raises nothing.
 RuntimeClass* findClassOrThrow(std::string_view name);
-// As findClass on behalf of `requester`: when nothing else has the class, the
-// requester's defining class loader is asked through its loadClass method.
+// Loads and links (does not initialise) on behalf of `requester`: when
+// nothing else has the class, the requester's defining class loader is asked
+// through its loadClass method.
 RuntimeClass* findClassFor(std::string_view name, const RuntimeClass* requester);
 RuntimeClass* findClassOrThrowFor(std::string_view name, const RuntimeClass* requester);
 
 // The parser: makes a RuntimeClass of class bytes (a class file or a
-// PreparedClass record) and links and (unless a superclass chain is being
-// loaded) initialises it. `loader` is the defining java/lang/ClassLoader or 0;
+// PreparedClass record) and links it; initialisation waits for first use. `loader` is the defining java/lang/ClassLoader or 0;
 // `copyBytes` copies the bytes first (otherwise they must stay valid for the
 // class's life); `utfPool` is the UtfPool of the image that held prepared
 // bytes. nullptr with an exception pending when the bytes are refused.
@@ -86,8 +89,10 @@ MethodRef lookupMethod(RuntimeClass* cls, std::string_view name, std::string_vie
                        bool withInherited);
 RuntimeField* findField(RuntimeClass* cls, std::string_view name, std::string_view descriptor,
                         bool searchSuperclasses, RuntimeClass** owner);
-// Runs the static initialisers of cls and its ancestors that have not started;
-// false with an exception pending when one failed.
+// Runs the static initialisers of cls and its ancestors that have not run,
+// as call-ins; false with an exception pending when one failed (or the class
+// is erroneous). Code in the interpreter loop initialises through
+// classload/class_init.h instead, so that initialisers may block.
 bool initialiseClass(RuntimeClass* cls);
 
 }  // namespace kiv

@@ -17,6 +17,7 @@
 #include "classpath/class_pool.h"
 #include "engine/exceptions.h"
 #include "engine/native_binding.h"
+#include "memory/objects.h"
 
 namespace kiv {
 namespace {
@@ -25,6 +26,13 @@ constexpr uint8_t PREPARED_MAGIC[4] = {0x15, 0x70, 0x0D, 0x53};
 constexpr int MAX_ANCESTORS = 63;
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+std::string dotted(std::string_view name) {
+    std::string text(name);
+    for (char& ch : text)
+        if (ch == '/') ch = '.';
+    return text;
+}
 
 bool isSystemName(std::string_view name) {
     return name.size() > 4 && (startsWith(name, "kiv/") || startsWith(name, "java/"));
@@ -48,13 +56,25 @@ PoolSlot claimPoolSlot(RuntimeClass* cls) {
 }
 
 // Undoes registration: out of the bucket, and the pool slot back to "not
-// loaded". A loader-defined class that failed before its initialiser ran has
-// no objects yet, so its heap memory goes back at once; the VM's own classes
-// live in class memory, which is never freed.
-void withdraw(RuntimeClass* cls, PoolSlot slot, bool initialiserRan) {
+// loaded". A loader-defined class that failed to load has no objects, so its
+// heap memory goes back at once; the VM's own classes live in class memory,
+// which is never freed.
+void withdraw(RuntimeClass* cls, PoolSlot slot) {
     removeFromClassTable(cls);
     if (slot.word) *slot.word = slot.previous;
-    if (cls->loader && !initialiserRan) unloadClass(cls);
+    if (cls->loader) unloadClass(cls);
+}
+
+// A class that a loaded class needs (its superclass or an interface) and
+// that cannot be found is a NoClassDefFoundError naming it, also when a class
+// loader's loadClass answered with ClassNotFoundException.
+void raiseMissing(std::string_view name) {
+    if (PendingException) {
+        RuntimeClass* thrown = classOf(PendingException);
+        if (!thrown || thrown->name != "java/lang/ClassNotFoundException") return;
+        PendingException = 0;
+    }
+    raiseLoadError("java/lang/NoClassDefFoundError", name);
 }
 
 bool linkSuperclass(RuntimeClass* cls, std::string_view className) {
@@ -77,9 +97,18 @@ bool linkSuperclass(RuntimeClass* cls, std::string_view className) {
         LookupLoaderScope scope(cls->loader);
         super = findClass(superName);
     }
-    if (!super) return false;
+    if (!super) {
+        // The error names the missing superclass, not the class being loaded.
+        raiseMissing(superName);
+        return false;
+    }
     if (super == cls || !super->linked) {
         raiseLoadError("java/lang/ClassCircularityError", className);
+        return false;
+    }
+    if (super->isInterface()) {
+        raiseLoadError("java/lang/IncompatibleClassChangeError",
+                       "class " + dotted(className) + " has interface " + dotted(superName) + " as super class");
         return false;
     }
     if (super->ancestorCount + 1 > MAX_ANCESTORS) {
@@ -94,6 +123,41 @@ bool linkSuperclass(RuntimeClass* cls, std::string_view className) {
     for (uint16_t i = 0; i < super->ancestorCount; ++i) cls->ancestors[i] = super->ancestors[i];
     cls->ancestors[super->ancestorCount] = super;
     cls->instanceSlots = super->instanceSlots;
+    return true;
+}
+
+// The interfaces a class declares are loaded with it (not initialised): each
+// must exist and be an interface.
+bool linkInterfaces(RuntimeClass* cls, std::string_view className) {
+    for (uint16_t i = 0; i < cls->interfaceCount; ++i) {
+        uint16_t index = static_cast<uint16_t>(cls->interfaceIndexes[2 * i] << 8 | cls->interfaceIndexes[2 * i + 1]);
+        bool ok = true;
+        std::string_view name = classConstantName(cls, index, &ok);
+        if (!ok || name.empty()) {
+            raiseClassFormatError(className, "bad interface constant");
+            return false;
+        }
+        RuntimeClass* pending = searchClassTables(name);
+        if (pending == cls || (pending && !pending->linked)) {
+            raiseLoadError("java/lang/ClassCircularityError", className);
+            return false;
+        }
+        RuntimeClass* itf;
+        {
+            DeferInitialisation defer;
+            LookupLoaderScope scope(cls->loader);
+            itf = findClass(name);
+        }
+        if (!itf) {
+            raiseMissing(name);
+            return false;
+        }
+        if (!itf->isInterface()) {
+            raiseLoadError("java/lang/IncompatibleClassChangeError", "class " + dotted(className) + " can not implement " +
+                                                                          dotted(name) + ", because it is not an interface");
+            return false;
+        }
+    }
     return true;
 }
 
@@ -145,7 +209,7 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
     if (copyBytes) {
         auto* copy = static_cast<uint8_t*>(allocateForClass(cls, length ? length : 1));
         if (!copy) {
-            withdraw(cls, {}, false);
+            withdraw(cls, {});
             return nullptr;
         }
         std::memcpy(copy, bytes, length);
@@ -162,11 +226,11 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
         cls->utfPool = pool.base;
         cls->utfPoolLength = static_cast<uint32_t>(pool.length);
         if (!readPreparedHeader(cls, name, &position)) {
-            withdraw(cls, {}, false);
+            withdraw(cls, {});
             return nullptr;
         }
     } else if (!readPlainHeader(cls, name, &position)) {
-        withdraw(cls, {}, false);
+        withdraw(cls, {});
         return nullptr;
     }
 
@@ -174,7 +238,7 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
     cls->name = classConstantName(cls, cls->thisClassIndex, &ok);
     if (!ok || cls->name.empty()) {
         raiseClassFormatError(name, "bad this_class constant");
-        withdraw(cls, {}, false);
+        withdraw(cls, {});
         return nullptr;
     }
     if (cls->name != name) {
@@ -183,7 +247,7 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
         // class could never be found under either name.
         raiseLoadError(loader ? "java/lang/ClassNotFoundException" : "java/lang/NoClassDefFoundError",
                        std::string(name) + " (Wrong name:" + std::string(cls->name) + ")");
-        withdraw(cls, {}, false);
+        withdraw(cls, {});
         return nullptr;
     }
     if (name == "java/lang/Throwable") cls->vmFlags |= VMFLAG_THROWABLE;
@@ -194,20 +258,16 @@ RuntimeClass* parseClass(std::string_view name, ObjectHandle loader, const uint8
     PoolSlot poolSlot = prepared ? claimPoolSlot(cls) : PoolSlot{};
 
     bool linkedOk = linkSuperclass(cls, name) &&
-                    (prepared ? readPreparedMembers(cls, name, position) : readPlainMembers(cls, name, position));
+                    (prepared ? readPreparedMembers(cls, name, position) : readPlainMembers(cls, name, position)) &&
+                    linkInterfaces(cls, name);
     if (!linkedOk) {
-        withdraw(cls, poolSlot, false);
+        withdraw(cls, poolSlot);
         return nullptr;
     }
     finishMethods(cls);
     chooseHook(cls);
     chooseFinalizerKind(cls);
     cls->linked = true;
-
-    if (!initialisationDeferred() && !initialiseClass(cls)) {
-        withdraw(cls, poolSlot, true);
-        return nullptr;
-    }
     return cls;
 }
 

@@ -19,14 +19,9 @@ int deferDepth = 0;
 ObjectHandle lookupLoader = 0;
 bool uiImageTried = false;
 
-// A hit is initialised unless it has started already or a superclass chain
-// is loading. A class still being parsed (its superclass chain is loading and
-// a class loader's Java code asked for it) is not handed out half-built.
-RuntimeClass* initialisedOrNull(RuntimeClass* cls) {
-    if (!cls || !cls->linked) return nullptr;
-    if (!(cls->vmFlags & VMFLAG_INIT_STARTED) && !initialisationDeferred() && !initialiseClass(cls)) return nullptr;
-    return cls;
-}
+// A class still being parsed (its superclass chain is loading and a class
+// loader's Java code asked for it) is not handed out half-built.
+RuntimeClass* linkedOrNull(RuntimeClass* cls) { return cls && cls->linked ? cls : nullptr; }
 
 // Walks the ClassPool chain of the name's bucket; -1 when the pool has no such class
 // (id 0 ends a chain, so it never names a class found by name).
@@ -51,23 +46,23 @@ RuntimeClass* searchOnce(std::string_view name, ObjectHandle loader) {
     // its loadClass answers (usually the class path, by delegation). The
     // library's own classes ("java/", "kiv/") are never a loader's to give.
     if (loader && !startsWith(name, "java/") && !startsWith(name, "kiv/")) {
-        if (RuntimeClass* own = searchDefinedBy(name, loader)) return initialisedOrNull(own);
+        if (RuntimeClass* own = searchDefinedBy(name, loader)) return linkedOrNull(own);
         return PendingException ? nullptr : callLoaderLoadClass(loader, name);
     }
     // The class path's own class comes first, even when a loader defined a
     // class of the same name; only a name the class path lacks falls back to
     // a loader-defined class (natives that look classes up by name alone).
-    if (RuntimeClass* cls = searchSystemTable(name)) return initialisedOrNull(cls);
+    if (RuntimeClass* cls = searchSystemTable(name)) return linkedOrNull(cls);
     if (installedClassPool()) {
         int64_t id = poolClassId(name);
-        if (id >= 0) return initialisedOrNull(classById(static_cast<uint32_t>(id)));
+        if (id >= 0) return linkedOrNull(classById(static_cast<uint32_t>(id)));
     }
     ClassBytes found = findClassBytes(name);
     if (found.found) {
         // Bytes from the class sources stay valid for the run, so they are used in place.
         return parseClass(name, 0, found.data, found.length, false, found.utfPool);
     }
-    if (RuntimeClass* cls = searchClassTables(name)) return initialisedOrNull(cls);
+    if (RuntimeClass* cls = searchClassTables(name)) return linkedOrNull(cls);
     return nullptr;
 }
 
@@ -93,11 +88,20 @@ LookupLoaderScope::LookupLoaderScope(ObjectHandle loader) : saved_(lookupLoader)
 LookupLoaderScope::~LookupLoaderScope() { lookupLoader = saved_; }
 ObjectHandle currentLookupLoader() { return lookupLoader; }
 
-RuntimeClass* findClass(std::string_view name) { return lookUp(name, lookupLoader); }
+// VM code that asks for a class by name uses it at once: it is initialised
+// (unless a superclass chain is loading). Lookups for resolution only load
+// and link: the instructions that use a class actively initialise it.
+RuntimeClass* findClass(std::string_view name) {
+    RuntimeClass* cls = lookUp(name, lookupLoader);
+    if (cls && !cls->initialised() && !initialisationDeferred() && !initialiseClass(cls)) return nullptr;
+    return cls;
+}
 
 RuntimeClass* findClassFor(std::string_view name, const RuntimeClass* requester) {
     return lookUp(name, requester ? requester->loader : lookupLoader);
 }
+
+RuntimeClass* loadClassNamed(std::string_view name) { return lookUp(name, lookupLoader); }
 
 RuntimeClass* findClassOrThrowFor(std::string_view name, const RuntimeClass* requester) {
     RuntimeClass* cls = findClassFor(name, requester);

@@ -50,6 +50,9 @@ enum : uint16_t {
     VMFLAG_ALIGNMENT_MASK = 0xC000, // unused here: records are C++ allocations
 };
 
+// RuntimeClass::initState.
+enum : uint8_t { CLASS_INIT_RUNNING = 1, CLASS_INIT_FAILED = 2 };
+
 // RuntimeClass::kind.
 enum : uint16_t { KIND_REFERENCE = 0x0001 };
 
@@ -175,6 +178,12 @@ struct RuntimeClass {
     uint16_t interfaceCount = 0;
     const uint8_t* interfaceIndexes = nullptr;  // interfaceCount big-endian u16 constant indexes
     bool linked = false;                 // set once the parse has linked the class (circularity test)
+    // Initialisation beyond VMFLAG_INIT_STARTED: CLASS_INIT_RUNNING while an
+    // initialiser of the class runs (initOwner is the VmThread running it),
+    // CLASS_INIT_FAILED once it failed (the class is erroneous); 0 with the
+    // started flag set means initialised.
+    uint8_t initState = 0;
+    const void* initOwner = nullptr;
     uint8_t* ownedBytes = nullptr;       // copied class bytes of a loader-defined class (freed on unload)
     // BootstrapMethods attribute: the first entry (u2 method handle index, u2
     // argument count, the argument indexes), checked at load; nullptr when none.
@@ -184,6 +193,7 @@ struct RuntimeClass {
     RuntimeClass* superclass() const { return ancestorCount ? ancestors[ancestorCount - 1] : nullptr; }
     bool isInterface() const { return flags & ACC_INTERFACE; }
     bool isSystem() const { return vmFlags & VMFLAG_SYSTEM; }
+    bool initialised() const { return (vmFlags & VMFLAG_INIT_STARTED) && initState == 0; }
 };
 
 }  // namespace kiv

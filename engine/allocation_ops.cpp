@@ -21,16 +21,20 @@ namespace {
 const char* const BAD_SIZE = "Bad new array size.";
 }
 
-ObjectHandle newInstanceOp(RuntimeClass* current, uint16_t index) {
+RuntimeClass* newInstanceClass(RuntimeClass* current, uint16_t index) {
     RuntimeClass* cls = resolveClassRef(current, index);
     if (!cls) {
         if (!PendingException) throwException("java/lang/InstantiationError");
-        return 0;
+        return nullptr;
     }
     if (cls->flags & (ACC_INTERFACE | ACC_ABSTRACT)) {
         throwException("java/lang/InstantiationError", cls->name);
-        return 0;
+        return nullptr;
     }
+    return cls;
+}
+
+ObjectHandle newInstanceOf(RuntimeClass* cls) {
     ObjectHandle object = newObject(cls);
     if (!object && !PendingException) {
         if (cls->name.empty()) throwException("java/lang/InstantiationError");

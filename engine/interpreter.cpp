@@ -9,12 +9,14 @@
 
 #include <cstring>
 
+#include "classload/class_init.h"
 #include "classload/class_lookup.h"
 #include "engine/code_check.h"
 #include "engine/exceptions.h"
 #include "engine/frame_walk.h"
 #include "engine/interpreter_internal.h"
 #include "engine/interpreter_state.h"
+#include "engine/link_checks.h"
 #include "engine/numeric.h"
 #include "engine/opcodes.h"
 #include "engine/resolution_cache.h"
@@ -23,6 +25,7 @@
 #include "engine/vm_threads.h"
 #include "memory/objects.h"
 #include "threads/preemption.h"
+#include "threads/thread_ops.h"
 
 namespace kiv {
 
@@ -108,6 +111,7 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
     Slot resLo = 0;
     int retSlots = 0;
     uint32_t f = 0;          // frame start (slot index) used by frame set-up and return
+    InitPlan initPlan;       // what ENSURE_INITIALISED decided
     bool suspended = false;
 
     // Dispatch: test for an exception, publish the position, jump.
@@ -123,6 +127,15 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
 #define RAISE(name) do { throwException(name); goto handle_exception; } while (0)
 #define RAISE_MSG(name, msg) do { throwException(name, msg); goto handle_exception; } while (0)
 #define CURRENT_POSITION() static_cast<uint32_t>(pc - code)
+    // Active use of class k_ (new, a static field, a static call): one test
+    // when it is initialised; otherwise it may be ready after all (the
+    // caller's own thread initialises it), or an initialiser frame runs
+    // first, or the thread waits for another thread's initialiser.
+#define ENSURE_INITIALISED(k_) do { if (!(k_)->initialised()) { \
+        initPlan = planInitialisation((k_), currentVmThread(), CurrentContext && CurrentThread && CurrentThread->mayBlock); \
+        if (initPlan.step == InitStep::Failed) goto handle_exception; \
+        if (initPlan.step == InitStep::Run) goto run_initialiser; \
+        if (initPlan.step == InitStep::Wait) goto wait_for_class; } } while (0)
     // After stack growth the slots may have moved: rebase the registers.
 #define REBASE() do { Slot* nb_ = CurrentStack->base; if (nb_ != base) { \
         lp = nb_ + (lp - base); sp = nb_ + (sp - base); base = nb_; } } while (0)
@@ -162,6 +175,10 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
     }
 
     if (!method) goto exit;
+    // A static method called in from VM code uses its class actively.
+    if (cls && method->isStatic() && !(method->info & INFO_INIT_OR_CLINIT) && !cls->initialised() &&
+        !initialiseClass(cls))
+        goto exit;
     if (method->flags & ACC_NATIVE) {
         // ---- A native entered directly runs without a frame.
         NativeFunction fn = nativeFunctionFor(cls, method);
@@ -214,7 +231,9 @@ setup_frame: {
         throwException("java/lang/LinkageError", methodName(m));
         if (f - 4 == entryTop) goto exit;
         const Slot* link = base + f - 4;
-        if (link[3] & ~FRAME_INDEX_MASK) {
+        if ((link[3] & ~FRAME_INDEX_MASK) == FRAME_FLAG_INIT) {
+            finishInitialisation(c);   // an initialiser that cannot run leaves its class erroneous
+        } else if (link[3] & ~FRAME_INDEX_MASK) {
             // A reflective frame: the native below finishes with the exception.
             if (link[3] & FRAME_FLAG_CONSTRUCTOR) popRoot();
             m = methodByRegistryId(base[f - 4 - 2]);
@@ -528,28 +547,36 @@ op_lookupswitch: {
 op_getstatic: op_putstatic: op_getfield: op_putfield: {
     uint16_t index = u16At(pc + 1);
     RuntimeField* field;
+    RuntimeClass* owner;
     if (index < c->constantCount && rcache && rcache[index].kind == RESOLVED_FIELD) {
         field = static_cast<RuntimeField*>(rcache[index].target);
+        owner = rcache[index].owner;
     } else {
-        field = resolveFieldRef(c, index, nullptr);
+        field = resolveFieldRef(c, index, &owner);
         if (!field) goto handle_exception;
         REBASE();
+        if (!checkFieldUse(c, field, owner, *pc == OP_getstatic || *pc == OP_putstatic)) {
+            if (rcache && index < c->constantCount) rcache[index].kind = RESOLVED_NONE;   // checked again next time
+            goto handle_exception;
+        }
     }
+    if ((*pc == OP_getstatic || *pc == OP_putstatic) && owner) ENSURE_INITIALISED(owner);
     bool wide = field->flags & FIELD_WIDE;
     switch (*pc) {
     case OP_getstatic:
-        if (!field->staticStorage) RAISE("java/lang/IncompatibleClassChangeError");
+        if (!field->staticStorage) goto field_kind_mismatch;
         sp[0] = field->staticStorage[0];
         if (wide) sp[1] = field->staticStorage[1];
         sp += wide ? 2 : 1;
         break;
     case OP_putstatic:
-        if (!field->staticStorage) RAISE("java/lang/IncompatibleClassChangeError");
+        if (!field->staticStorage) goto field_kind_mismatch;
         sp -= wide ? 2 : 1;
         field->staticStorage[0] = sp[0];
         if (wide) field->staticStorage[1] = sp[1];
         break;
     case OP_getfield: {
+        if (field->flags & ACC_STATIC) goto field_kind_mismatch;
         uint8_t* storage = storageOf(sp[-1]);
         if (!storage) RAISE("java/lang/NullPointerException");
         const Slot* slots = objectSlots(storage) + field->slot;
@@ -558,6 +585,7 @@ op_getstatic: op_putstatic: op_getfield: op_putfield: {
         break;
     }
     default: {
+        if (field->flags & ACC_STATIC) goto field_kind_mismatch;
         int valueSlots = wide ? 2 : 1;
         uint8_t* storage = storageOf(sp[-1 - valueSlots]);
         if (!storage) RAISE("java/lang/NullPointerException");
@@ -569,11 +597,20 @@ op_getstatic: op_putstatic: op_getfield: op_putfield: {
     }
     }
     NEXT(3);
+field_kind_mismatch:
+    // A static field used as an instance field or the other way round (the
+    // same constant used by both kinds of instruction): never touch memory.
+    checkFieldUse(c, field, owner, *pc == OP_getstatic || *pc == OP_putstatic);
+    goto handle_exception;
 }
 
     // ---- Objects
 op_new_: {
-    ObjectHandle object = newInstanceOp(c, u16At(pc + 1));
+    RuntimeClass* target = newInstanceClass(c, u16At(pc + 1));
+    if (!target) goto handle_exception;
+    REBASE();
+    ENSURE_INITIALISED(target);
+    ObjectHandle object = newInstanceOf(target);
     if (!object) goto handle_exception;
     REBASE();
     *sp++ = object; NEXT(3);
@@ -677,6 +714,7 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
     }
     case INVOKE_CALL: break;
     }
+    if (*pc == OP_invokestatic && plan.cls) ENSURE_INITIALISED(plan.cls);
     RuntimeMethod* callee = plan.method;
     RuntimeClass* calleeClass = plan.cls;
     const int k = plan.k;
@@ -685,6 +723,11 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
     if (native) {
         fn = nativeFunctionFor(calleeClass, callee);
         if (!fn) goto handle_exception;
+        // A reflective constructor or static call initialises its class here,
+        // in this thread's activation, before the native frame is made.
+        if (isReflectiveStub(fn)) {
+            if (RuntimeClass* used = reflectiveClassToInitialise(isConstructorStub(fn), sp - k)) ENSURE_INITIALISED(used);
+        }
         if (!ensureStackRoom(static_cast<uint32_t>(k) + 7)) {
             REBASE();
             reportStackOverflow();
@@ -796,6 +839,38 @@ op_unboxret: {
     NEXT(1);
 }
 
+run_initialiser: {
+    // A frame for the initialiser of initPlan.cls above the current frame; it
+    // returns to the instruction that needed the class, which runs again.
+    RuntimeClass* initClass = initPlan.cls;
+    RuntimeMethod* clinit = initPlan.clinit;
+    if (!ensureStackRoom(frameRoom(clinit, 0))) {
+        REBASE();
+        reportStackOverflow();
+        throwException("java/lang/StackOverflowError");
+        finishInitialisation(initClass);
+        goto handle_exception;
+    }
+    REBASE();
+    uint32_t top = CurrentStack->top;
+    Slot* link = base + top;
+    link[0] = CURRENT_POSITION();
+    link[1] = CURRENT_POSITION();
+    link[2] = static_cast<Slot>(lp - base);
+    link[3] = (static_cast<Slot>(sp - base) & FRAME_INDEX_MASK) | FRAME_FLAG_INIT;
+    f = top + 4;
+    m = clinit;
+    c = initClass;
+    goto setup_frame;
+}
+
+wait_for_class:
+    // Another thread initialises the class: suspend before the instruction
+    // and run it again once that initialiser has finished.
+    waitForClassInitialisation(initPlan.cls);
+    CurrentInstruction = CURRENT_POSITION();
+    goto suspend;
+
 safe_point:
     // The running green thread has used its quantum: it gives way when
     // another thread is ready, and resumes here, at the instruction at pc.
@@ -857,6 +932,16 @@ pop_frame:
         const Slot* link = base + f - 4;
         Slot flags = link[3] & ~FRAME_INDEX_MASK;
         uint32_t linkIndex = f - 4;
+        if (flags == FRAME_FLAG_INIT) {
+            // The initialiser of c has returned or failed: its class is now
+            // initialised or erroneous, and the instruction that needed it
+            // runs again (or its handler search starts there). The trace of
+            // an ExceptionInInitializerError begins at that instruction.
+            CurrentStack->top = linkIndex;
+            CurrentInstruction = link[0];
+            finishInitialisation(c);
+            flags = 0;
+        }
         if (flags == 0) {
             m = methodByRegistryId(base[linkIndex - 2]);
             c = base[linkIndex - 1] ? classByRegistryId(base[linkIndex - 1]) : nullptr;
@@ -941,6 +1026,7 @@ exit:
 #undef RAISE
 #undef RAISE_MSG
 #undef CURRENT_POSITION
+#undef ENSURE_INITIALISED
 #undef REBASE
 }
 

@@ -17,6 +17,9 @@ struct VmThread;
 constexpr Slot FRAME_FLAG_CONSTRUCTOR = 0x40000000;
 constexpr Slot FRAME_FLAG_METHOD = 0x80000000;
 constexpr Slot FRAME_INDEX_MASK = 0x3FFFFFFF;
+// Both flags: a class initialiser run for the instruction at the FrameLink's
+// position, which executes again once the initialiser has returned.
+constexpr Slot FRAME_FLAG_INIT = FRAME_FLAG_CONSTRUCTOR | FRAME_FLAG_METHOD;
 
 // --- invocation (invoke.cpp) ---
 enum InvokeAction : uint8_t {
@@ -66,7 +69,10 @@ bool castPasses(RuntimeClass* current, uint16_t index, ObjectHandle object);
 void raiseClassCast(ObjectHandle object);
 
 // --- allocation and constants (allocation_ops.cpp) ---
-ObjectHandle newInstanceOp(RuntimeClass* current, uint16_t index);
+// new: the class to instantiate (resolved, neither interface nor abstract),
+// then the instance once the class is initialised.
+RuntimeClass* newInstanceClass(RuntimeClass* current, uint16_t index);
+ObjectHandle newInstanceOf(RuntimeClass* cls);
 ObjectHandle newArrayOp(int32_t count, uint8_t type);
 ObjectHandle anewarrayOp(RuntimeClass* current, uint16_t index, int32_t count);
 ObjectHandle multianewarrayOp(RuntimeClass* current, uint16_t index, int dims, const Slot* counts);
@@ -104,6 +110,9 @@ bool isConstructorStub(NativeFunction f);
 // args: the native's argument slots (nativeInvoke: Method, target, Wrapper[],
 // result Wrapper; nativeNewInstance: Constructor, Wrapper[]).
 ReflectiveCall prepareReflectiveCall(bool constructor, const Slot* args);
+// The class a reflective call uses actively (a constructor's, a static
+// method's) when it is not initialised yet; nullptr otherwise.
+RuntimeClass* reflectiveClassToInitialise(bool constructor, const Slot* args);
 // Stores a reflectively invoked method's result into the result Wrapper.
 void storeReflectiveResult(ObjectHandle wrapper, RuntimeMethod* method, Slot low, Slot high);
 

@@ -11,6 +11,7 @@
 #include "engine/interpreter_internal.h"
 #include "engine/interpreter_state.h"
 #include "engine/member_text.h"
+#include "engine/link_checks.h"
 #include "engine/native_binding.h"
 #include "engine/opcodes.h"
 #include "engine/resolve.h"
@@ -116,8 +117,15 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
             if (!className.empty() && className[0] == '[') return planArrayInvoke(current, index, sp);
         }
     }
+    const bool fresh = entry.kind != RESOLVED_METHOD;
     if (!resolveMethodRef(current, index, entry)) return failed();
     RuntimeClass* C = entry.owner;
+    // Checks made once, when the reference is resolved; a failing reference
+    // stays unresolved and fails the same way each time.
+    if (fresh && !checkMethodClassKind(C, constantTag(current, index))) {
+        entry.kind = RESOLVED_NONE;
+        return failed();
+    }
     int n = entry.number;
     bool byName = false;
     std::string_view name, descriptor;
@@ -171,6 +179,10 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
         resolved = methodByNumber(C, n);
         if (!resolved.method) {
             raiseNamed("java/lang/NoSuchMethodError", byName, name);
+            return failed();
+        }
+        if ((fresh || byName) && !checkMethodUse(opcode, current, resolved.method, resolved.owner)) {
+            entry.kind = RESOLVED_NONE;
             return failed();
         }
         // kiv/sys/Cache natives run on the top slot without a frame.

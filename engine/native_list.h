@@ -73,6 +73,7 @@
     /* java/lang/Class */ \
     N("java/lang/Class", "forName", "(Ljava/lang/String;)Ljava/lang/Class;", classForName) \
     N("java/lang/Class", "forName", "(Ljava/lang/String;II)Ljava/lang/Class;", classForNameRange) \
+    N("java/lang/Class", "initialize", "()V", classInitialize) \
     N("java/lang/Class", "forNonObject", "(Ljava/lang/String;)Ljava/lang/Class;", classForNonObject) \
     N("java/lang/Class", "forPrimitive", "(C)Ljava/lang/Class;", classForPrimitive) \
     N("java/lang/Class", "getName", "()Ljava/lang/String;", classGetName) \

@@ -62,12 +62,23 @@ void storeReflectiveResult(ObjectHandle wrapper, RuntimeMethod* method, Slot low
     slotsToWrapper(wrapper, returnLetter(methodDescriptor(method)), in);
 }
 
+RuntimeClass* reflectiveClassToInitialise(bool constructor, const Slot* args) {
+    ObjectHandle member = args[0];
+    if (!member || !storageOf(member)) return nullptr;
+    RuntimeMethod* method = methodByRegistryId(readField(member, "_method_"));
+    RuntimeClass* cls = classByRegistryId(readField(member, "_vclass_"));
+    if (!method || !cls || cls->initialised()) return nullptr;
+    return constructor || method->isStatic() ? cls : nullptr;
+}
+
 ReflectiveCall prepareReflectiveCall(bool constructor, const Slot* args) {
     ReflectiveCall call;
     ObjectHandle member = args[0];
     RuntimeMethod* method = methodByRegistryId(readField(member, "_method_"));
     RuntimeClass* cls = classByRegistryId(readField(member, "_vclass_"));
     if (!method || !cls) return call;
+    // A constructor or a static method uses its class actively.
+    if ((constructor || method->isStatic()) && !cls->initialised() && !initialiseClass(cls)) return call;
     ObjectHandle wrappers = constructor ? args[1] : args[2];
     ObjectHandle target = constructor ? 0 : args[1];
     std::string_view descriptor = methodDescriptor(method);

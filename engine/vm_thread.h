@@ -44,6 +44,7 @@ enum VmThreadState : uint8_t {
     THREAD_NOTIFIED = 5,
     THREAD_IN_NATIVE_CALL = 6,
     THREAD_NATIVE_CALL_QUEUED = 7,
+    THREAD_WAITING_FOR_CLASS = 8,   // another thread initialises `waitingClass`
 };
 
 enum VmThreadKind : uint8_t { THREAD_KIND_SYSTEM = 0, THREAD_KIND_JAVA = 1, THREAD_KIND_CALLBACK = 2 };
@@ -72,6 +73,7 @@ struct VmThread {
     uint8_t interrupted = 0;             // raise InterruptedException when next resumed
     void* nativeCallHandler = nullptr;   // the native call layer's handler in progress
     uint8_t mayBlock = 1;                // 0 for the system thread
+    const RuntimeClass* waitingClass = nullptr;   // THREAD_WAITING_FOR_CLASS: the class awaited
     uint32_t id = 0;                     // value kept in Thread.nativeObject (never 0)
 
     VmThread() = default;

@@ -153,7 +153,7 @@ void bootVm(const std::string& mainClassName) {
     // The launcher gets the name as given, unless the fallback replaced it:
     // then it must load the fallback, named in the dotted form.
     std::string launcherName = mainClassName;
-    if (internalName == DEFAULT_MAIN_CLASS && !findClass(internalName)) {
+    if (internalName == DEFAULT_MAIN_CLASS && !loadClassNamed(internalName)) {
         internalName = FALLBACK_MAIN_CLASS;
         launcherName = internalName;
         std::replace(launcherName.begin(), launcherName.end(), '/', '.');
@@ -161,7 +161,10 @@ void bootVm(const std::string& mainClassName) {
 
     readVmOptions();
 
-    if (!findClass(internalName)) {
+    // Loaded only: the main class is initialised when main is called, on
+    // the main thread, where its initialiser may block and its failure is
+    // reported like any uncaught exception.
+    if (!loadClassNamed(internalName)) {
         // Nothing would run and nothing would end the process.
         reportMainClassNotLoaded(mainClassName);
         return;

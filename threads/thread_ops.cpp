@@ -43,6 +43,26 @@ void sleepOrJoin(ObjectHandle thread, int64_t millis, ObjectHandle target) {
     SuspendRequest = 1;
 }
 
+void waitForClassInitialisation(const RuntimeClass* cls) {
+    VmThread* self = CurrentThread;
+    if (!self) return;
+    self->state = THREAD_WAITING_FOR_CLASS;
+    self->waitingClass = cls;
+    self->wakeTime = -1;
+}
+
+void wakeClassInitialisationWaiters(const RuntimeClass* cls) {
+    ThreadListGuard guard(threadListLock());
+    bool woke = false;
+    for (VmThread* t = firstVmThread(); t; t = t->next) {
+        if (!t->alive || t->state != THREAD_WAITING_FOR_CLASS || t->waitingClass != cls) continue;
+        t->waitingClass = nullptr;
+        t->wakeRequested = 1;
+        woke = true;
+    }
+    if (woke) wakeSchedulerLocked();
+}
+
 bool checkInterrupted(ObjectHandle thread, bool clear, bool interrupt) {
     VmThread* t = vmThreadOfObject(thread);
     if (!interrupt) {

@@ -22,4 +22,12 @@ void sleepOrJoin(ObjectHandle thread, int64_t millis, ObjectHandle target);
 // `clear` is set.
 bool checkInterrupted(ObjectHandle thread, bool clear, bool interrupt);
 
+struct RuntimeClass;
+// The running green thread waits while another thread initialises `cls`;
+// the interpreter suspends it and retries the instruction that needed the
+// class once it is woken.
+void waitForClassInitialisation(const RuntimeClass* cls);
+// Wakes every thread waiting for `cls` (its initialiser has finished).
+void wakeClassInitialisationWaiters(const RuntimeClass* cls);
+
 }  // namespace kiv

@@ -33,6 +33,19 @@ void runCallback(VmThread* t) {
     releaseThreadRecord(t);
 }
 
+// java/lang/Thread.runThread()V of a Thread object's class, when the
+// library has it.
+MethodRef threadEntry(RuntimeClass* cls) {
+    if (!cls) return {};
+    RuntimeClass* thread = cls->name == "java/lang/Thread" ? cls : nullptr;
+    for (uint16_t a = 0; !thread && a < cls->ancestorCount; ++a)
+        if (cls->ancestors[a]->name == "java/lang/Thread") thread = cls->ancestors[a];
+    if (!thread) return {};
+    MethodRef entry = lookupMethod(thread, "runThread", "()V", false);
+    if (!entry.method || entry.method->isStatic() || !(entry.method->flags & METHOD_HAS_CODE)) return {};
+    return entry;
+}
+
 // The first slice: `run` of the thread object's class. False when the
 // thread could not start yet: its `run` is synchronized and another thread
 // owns the monitor; the thread then waits in the entry queue and starts
@@ -40,6 +53,15 @@ void runCallback(VmThread* t) {
 bool startRun(VmThread* t) {
     ObjectHandle object = t->threadObject;
     RuntimeClass* cls = classOf(object);
+    // The library's Thread.runThread calls run and hands an exception that
+    // escapes it to the thread's handler on the thread itself.
+    MethodRef entry = threadEntry(cls);
+    if (entry.method) {
+        t->started = 1;
+        Slot args[1] = {object};
+        interpret(entry.owner, entry.method, args, 1, nullptr, t);
+        return true;
+    }
     MethodRef run = cls ? lookupMethod(cls, "run", "()V", true) : MethodRef{};
     if (!run.method || run.method->isStatic()) {
         t->started = 1;

@@ -33,8 +33,9 @@ bool isPrimitiveLetter(char c) {
     return c == 'B' || c == 'C' || c == 'D' || c == 'F' || c == 'I' || c == 'J' || c == 'S' || c == 'Z';
 }
 
-// Class.forName for a name with "/" separators.
-ObjectHandle forName(std::string name, ObjectHandle original) {
+// Class.forName for a name with "/" separators; `initialise` runs the
+// class's static initialisers (an array class has none of its own).
+ObjectHandle forName(std::string name, ObjectHandle original, bool initialise) {
     if (name.size() >= 2 && name[0] == '[') {
         size_t i = 0;
         while (i < name.size() && name[i] == '[') ++i;
@@ -45,6 +46,7 @@ ObjectHandle forName(std::string name, ObjectHandle original) {
             valid = true;
         if (valid) return classObjectForDescriptor(name);
     } else if (RuntimeClass* cls = findClassFor(name, callerClass())) {
+        if (initialise && !cls->initialised() && !initialiseClass(cls)) return 0;
         return classObjectOf(cls);
     }
     if (!PendingException) throwExceptionString("java/lang/ClassNotFoundException", original);
@@ -80,7 +82,7 @@ Slot classForName(Slot* args) {
         throwExceptionString("java/lang/ClassNotFoundException", name);
         return 0;
     }
-    return forName(slashed(std::move(text)), name);
+    return forName(slashed(std::move(text)), name, true);
 }
 
 Slot classForNameRange(Slot* args) {
@@ -98,7 +100,13 @@ Slot classForNameRange(Slot* args) {
     ObjectHandle name = newString(end - start, chars ? chars + start : nullptr);
     if (!name) return 0;
     RootScope keep(name);
-    return forName(slashed(stringToUtf8(name)), name);
+    return forName(slashed(stringToUtf8(name)), name, false);
+}
+
+Slot classInitialize(Slot* args) {
+    RuntimeClass* cls = classOfThis(args);
+    if (cls && !cls->initialised()) initialiseClass(cls);
+    return 0;
 }
 
 Slot classForNonObject(Slot* args) {

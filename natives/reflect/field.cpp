@@ -61,7 +61,11 @@ Slot* valueSlots(ObjectHandle fieldObject, ObjectHandle object, char* letter) {
     if (!field) return nullptr;
     if (!(field->flags & ACC_PUBLIC) && !(readField(fieldObject, "modifiers") & ACC_PUBLIC)) return nullptr;
     *letter = static_cast<char>(readField(fieldObject, "wrapperType"));
-    if (field->flags & ACC_STATIC) return field->staticStorage;
+    if (field->flags & ACC_STATIC) {
+        // A static field's class is initialised by its first use.
+        if (owner && !owner->initialised() && !initialiseClass(owner)) return nullptr;
+        return field->staticStorage;
+    }
     uint8_t* storage = storageOf(object);
     if (!storage || isArray(object)) return nullptr;
     return objectSlots(storage) + field->slot;

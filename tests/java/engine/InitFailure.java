@@ -1,10 +1,9 @@
 // Class initialisers that throw and initialisers that depend on each other.
-// A failing initialiser leaves its own exception (not a wrapper) with the
-// code whose use of the class ran it, and the class is not kept: the next use
-// loads it again and runs the initialiser once more, so a class whose
-// initialiser fails only the first time becomes usable with fresh statics.
-// A cycle of initialisers sees the class still being initialised as ready,
-// with its fields at their defaults.
+// A failing initialiser reaches the code whose use of the class ran it as an
+// ExceptionInInitializerError with the initialiser's exception as cause; the
+// class stays erroneous: it is not initialised again, and every later use
+// raises NoClassDefFoundError. A cycle of initialisers sees the class still
+// being initialised as ready, with its fields at their defaults.
 public class InitFailure {
     static int flakyAttempts;
     static int brokenAttempts;
@@ -48,7 +47,9 @@ public class InitFailure {
                 default: return "AlwaysBroken.value " + AlwaysBroken.value;
             }
         } catch (Throwable t) {
-            return t.getClass().getName() + ": " + t.getMessage();
+            Throwable cause = t instanceof ExceptionInInitializerError ? t.getCause() : null;
+            return t.getClass().getName() + ": " + t.getMessage()
+                    + (cause == null ? "" : " (" + cause.getClass().getName() + ": " + cause.getMessage() + ")");
         }
     }
 

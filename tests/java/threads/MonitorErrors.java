@@ -1,6 +1,9 @@
-// Misuse of monitors and the system thread's rules: wait and notify without
-// owning the monitor, and blocking operations in a static initialiser, which
-// runs on the system thread and may not block.
+// Misuse of monitors: wait and notify without owning the monitor. Blocking
+// operations in a static initialiser work as anywhere else: the initialiser
+// runs on the thread that first used its class, which may sleep, wait, join
+// and re-enter a monitor it already holds. The expected output is the JDK's
+// except that kiv's IllegalMonitorStateException carries no message (the
+// JDK adds "current thread is not owner").
 public class MonitorErrors {
     static final Object lock = new Object();
 

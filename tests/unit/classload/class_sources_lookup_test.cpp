@@ -101,7 +101,7 @@ TEST_F(SourcesLookupTest, UiImageIsOpenedOnceOnDemand) {
 
 // Static initialisers run through the interpreter when a class is loaded,
 // superclasses first and only once the whole superclass chain is linked.
-TEST_F(SourcesLookupTest, InitialisersRunSuperclassFirstAndAFailureUnloadsTheClass) {
+TEST_F(SourcesLookupTest, InitialisersRunSuperclassFirstAndAFailureLeavesTheClassErroneous) {
     ASSERT_TRUE(createInterpreterStacks());
     ClassFileBuilder parent("p/P");
     parent.field(0x0009, "done", "I");
@@ -119,6 +119,10 @@ TEST_F(SourcesLookupTest, InitialisersRunSuperclassFirstAndAFailureUnloadsTheCla
     dir_.write("p/C.class", child.build());
     ClassFileBuilder npe("java/lang/NullPointerException", "java/lang/Throwable");
     ASSERT_NE(define(npe), nullptr);
+    ClassFileBuilder wrapper("java/lang/ExceptionInInitializerError", "java/lang/Throwable");
+    ASSERT_NE(define(wrapper), nullptr);
+    ClassFileBuilder noClass("java/lang/NoClassDefFoundError", "java/lang/Throwable");
+    ASSERT_NE(define(noClass), nullptr);
 
     RuntimeClass* c = findClass("p/C");
     ASSERT_NE(c, nullptr) << lastClassLoadFailure().message;
@@ -131,11 +135,23 @@ TEST_F(SourcesLookupTest, InitialisersRunSuperclassFirstAndAFailureUnloadsTheCla
     ClassFileBuilder failing("p/Fails");
     failing.method(0x0008, "<clinit>", "()V", {0x01, 0xBF});   // throw null
     dir_.write("p/Fails.class", failing.build());
+    // The first use runs the initialiser, whose exception comes wrapped; the
+    // class stays loaded but erroneous, and its initialiser never runs again.
+    EXPECT_EQ(findClass("p/Fails"), nullptr);
+    EXPECT_EQ(takePending().className, "java/lang/ExceptionInInitializerError");
+    RuntimeClass* fails = searchClassTables("p/Fails");
+    ASSERT_NE(fails, nullptr);
+    track(fails);
+    EXPECT_EQ(fails->initState, CLASS_INIT_FAILED);
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(findClass("p/Fails"), nullptr) << attempt;
-        EXPECT_EQ(takePending().className, "java/lang/NullPointerException") << attempt;
-        EXPECT_EQ(searchClassTables("p/Fails"), nullptr) << attempt;
+        Raised raised = takePending();
+        EXPECT_EQ(raised.className, "java/lang/NoClassDefFoundError") << attempt;
+        EXPECT_EQ(raised.message, "Could not initialize class p.Fails") << attempt;
     }
+    // Loading without initialising hands the erroneous class out as it is.
+    EXPECT_EQ(findClassFor("p/Fails", nullptr), fails);
+    EXPECT_EQ(PendingException, 0u);
     releaseInterpreterStacks();
 }
 

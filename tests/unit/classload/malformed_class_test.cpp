@@ -35,7 +35,7 @@ struct HandClass {
         u32(0xCAFEBABE);
         u32(52);
         mark("count");
-        u16(12);
+        u16(14);
         utf8("t/Bad");              // 1
         mark("class2");
         u8(7), u16(1);              // 2 Class t/Bad
@@ -49,6 +49,8 @@ struct HandClass {
         u8(3), u32(7);              // 9 Integer 7
         utf8("m");                  // 10
         utf8("()V");                // 11
+        utf8("t/Itf");              // 12
+        u8(7), u16(12);             // 13 Class t/Itf
         u16(0x0021);
         mark("this");
         u16(2);
@@ -56,7 +58,7 @@ struct HandClass {
         u16(4);
         u16(1);
         mark("interface");
-        u16(4);
+        u16(13);
         u16(1);                     // one field: static final int f = 7
         u16(0x0018);
         mark("fieldName");
@@ -99,6 +101,13 @@ struct HandClass {
 
 class MalformedClassTest : public ClassLoadTest {
 protected:
+    // The interface the hand-made class implements.
+    void SetUp() override {
+        ClassLoadTest::SetUp();
+        ClassFileBuilder itf("t/Itf", "java/lang/Object", 0x0601);
+        ASSERT_NE(define(itf), nullptr);
+    }
+
     // Parses the bytes and expects a ClassFormatError about t/Bad.
     void expectRefused(std::vector<uint8_t> bytes, const std::string& what) {
         RuntimeClass* cls = defineBytes("t/Bad", std::move(bytes));

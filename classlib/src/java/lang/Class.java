@@ -44,7 +44,10 @@ public final class Class<T> implements java.io.Serializable, Type, AnnotatedElem
 
     public static native Class<?> forName(String className) throws ClassNotFoundException;
 
-    /** The class whose name is chars start..end-1 of className. */
+    /**
+     * The class whose name is chars start..end-1 of className, loaded but not
+     * initialised (forName(String) initialises the class it answers).
+     */
     static native Class<?> forName(String className, int start, int end) throws ClassNotFoundException;
 
     /** The Class of an array or primitive type descriptor. */
@@ -71,11 +74,22 @@ public final class Class<T> implements java.io.Serializable, Type, AnnotatedElem
 
     public static Class<?> forName(String className, boolean initialize, ClassLoader loader)
             throws ClassNotFoundException {
+        Class<?> c;
         if (loader != null && !(loader instanceof SystemClassLoader)) {
-            return loader.loadClass(className);
+            c = loader.loadClass(className);
+        } else if (className == null) {
+            throw new NullPointerException();
+        } else {
+            c = forName(className, 0, className.length());
         }
-        return forName(className);
+        if (initialize) {
+            c.initialize();
+        }
+        return c;
     }
+
+    /** Runs the class's static initialisers if they have not run. */
+    private native void initialize();
 
     public boolean isArray() {
         return nativeClass == 0 && typeName != null && typeName.length() > 1 && typeName.charAt(0) == '[';

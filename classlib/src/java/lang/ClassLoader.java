@@ -75,7 +75,8 @@ public abstract class ClassLoader {
             if (parent != null && parent != systemLoader) {
                 return parent.loadClass(name, false);
             }
-            return Class.forName(name);
+            // Found without initialising: loading a class never runs its initialiser.
+            return Class.forName(name, 0, name.length());
         } catch (ClassNotFoundException e) {
             return findClass(name);
         }

@@ -16,6 +16,11 @@ public class ExceptionInInitializerError extends LinkageError {
     }
 
     public ExceptionInInitializerError(Throwable cause) {
-        super(cause);
+        super(null, cause);
+    }
+
+    /** The exception the initialiser threw (the cause). */
+    public Throwable getException() {
+        return getCause();
     }
 }

@@ -8,6 +8,6 @@ final class SystemClassLoader extends ClassLoader {
     }
 
     protected Class<?> findClass(String name) throws ClassNotFoundException {
-        return Class.forName(name);
+        return Class.forName(name, 0, name.length());
     }
 }

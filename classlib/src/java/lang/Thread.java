@@ -237,19 +237,32 @@ public class Thread implements Runnable {
     }
 
     /**
-     * Called by the VM (on the system thread) when a thread ends with an
-     * exception: the thread's handler, else its group (which asks the
-     * default handler, else prints the trace).
+     * The first frame of every started thread (the VM calls it in place of
+     * run): an exception that escapes run goes to the thread's handler, on
+     * the thread itself.
      */
+    private void runThread() {
+        try {
+            run();
+        } catch (Throwable e) {
+            dispatchUncaughtException(e);
+        }
+    }
+
+    /** Called by the VM (on the system thread) when a thread ends with an exception. */
     static void uncaughtException(Thread thread, Throwable exception) {
         if (thread == null) {
             ThreadGroup.printException(null, exception);
             return;
         }
+        thread.dispatchUncaughtException(exception);
+    }
+
+    private void dispatchUncaughtException(Throwable e) {
         try {
-            thread.getUncaughtExceptionHandler().uncaughtException(thread, exception);
+            getUncaughtExceptionHandler().uncaughtException(this, e);
         } catch (Throwable ignored) {
-            // Java ignores what a handler throws.
+            // An exception thrown by the handler is ignored, as in Java.
         }
     }
 

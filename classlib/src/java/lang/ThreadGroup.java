@@ -47,7 +47,10 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
         this.daemon = daemon;
     }
 
-    /** The parent's handling, else the default handler's, else the trace on standard error. */
+    /**
+     * The parent group decides; the top group hands the exception to the
+     * default handler, or reports it unless it is a ThreadDeath.
+     */
     public void uncaughtException(Thread t, Throwable e) {
         if (parent != null) {
             parent.uncaughtException(t, e);

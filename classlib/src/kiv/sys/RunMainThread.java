@@ -40,7 +40,9 @@ public final class RunMainThread extends Thread {
     private int runMain() {
         Class<?> mainClass;
         try {
-            mainClass = Class.forName(className.replace('/', '.'));
+            // Loaded only: the call of main initialises the class on this
+            // thread, so that its initialiser may block like any code.
+            mainClass = Class.forName(className.replace('/', '.'), false, null);
         } catch (Throwable t) {
             System.err.println("Error: Could not find or load main class " + className);
             System.err.println("Caused by: " + t);
