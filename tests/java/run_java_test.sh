@@ -20,7 +20,8 @@ input=/dev/null
 [ -f "$srcdir/$name.in" ] && input="$srcdir/$name.in"
 envs=()
 [ -f "$srcdir/$name.env" ] && read -r -a envs < "$srcdir/$name.env"
-env "${envs[@]}" timeout 60 "$kiv" "${options[@]}" -cp "$classes" "$name" "${args[@]}" < "$input" > "$actual"
+# The sanitizer build runs several times slower; its tests set KIV_TEST_TIMEOUT.
+env "${envs[@]}" timeout "${KIV_TEST_TIMEOUT:-60}" "$kiv" "${options[@]}" -cp "$classes" "$name" "${args[@]}" < "$input" > "$actual"
 status=$?
 ok=1
 if ! diff -u "$srcdir/$name.expected" "$actual"; then
