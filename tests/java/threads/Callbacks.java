@@ -9,6 +9,15 @@ public class Callbacks {
     static StringBuffer log = new StringBuffer();
     static int onSystemThread;
 
+    // Gives the system thread time to run both callbacks, however slow the build.
+    static void waitFor(String a, String b) throws InterruptedException {
+        for (int i = 0; i < 500; i++) {
+            String s = log.toString();
+            if (s.indexOf(a) >= 0 && s.indexOf(b) >= 0) return;
+            Thread.sleep(10);
+        }
+    }
+
     public static void main(String[] args) throws Exception {
         CallBack recorder = new CallBack() {
             public void callBack(Object data) {
@@ -20,7 +29,7 @@ public class Callbacks {
         Vm.doCallBack(recorder, "one");
         Vm.doCallBack(recorder, new Integer(2));
         log.append("after doCallBack;");
-        Thread.sleep(10);
+        waitFor("[one]", "[2]");
         String s = log.toString();
         System.out.println("caller went on first: " + s.startsWith("after doCallBack;") + ", ran: "
                 + (s.indexOf("[one]") > 0) + " " + (s.indexOf("[2]") > 0) + ", on system thread: " + onSystemThread);
@@ -33,7 +42,7 @@ public class Callbacks {
             }
         }, null);
         Vm.doCallBack(recorder, "three");
-        Thread.sleep(10);
+        waitFor("[throwing]", "[three]");
         s = log.toString();
         System.out.println("after a failing callback: " + (s.indexOf("[throwing]") >= 0) + " " + (s.indexOf("[three]") >= 0));
     }
