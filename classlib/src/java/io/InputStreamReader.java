@@ -1,135 +1,174 @@
 package java.io;
 
+import java.nio.ByteBuffer;
+import java.nio.CharBuffer;
+import java.nio.charset.Charset;
+import java.nio.charset.CharsetDecoder;
+import java.nio.charset.CoderResult;
+import java.nio.charset.CodingErrorAction;
+
 /**
- * Decodes bytes to chars: UTF-8 (default), ISO-8859-1 or US-ASCII. A UTF-8
- * sequence split between two reads of the byte stream is completed before
- * it is decoded.
+ * Decodes a byte stream in a charset (the default charset unless one is
+ * given). Sequences split between two reads of the byte stream are
+ * completed before they are decoded; a read blocks only while it has
+ * decoded nothing yet.
  */
 public class InputStreamReader extends Reader {
 
-    private final InputStream in;
-    private final String charset;
-    private final boolean utf8;
-    private final byte[] bytes = new byte[4096];
-    private int start;
-    private int end;
+    private InputStream in;
+    private final CharsetDecoder decoder;
+    private final ByteBuffer bytes = ByteBuffer.allocate(8192);
     private boolean eof;
-    private char pendingLow;
+    private boolean finished;
+    private boolean hasLeftover;
+    private char leftover;
 
     public InputStreamReader(InputStream in) {
-        super(in);
-        this.in = in;
-        this.charset = "UTF-8";
-        this.utf8 = true;
+        this(in, kiv.io.Charsets.defaultCharset());
     }
 
     public InputStreamReader(InputStream in, String charsetName) throws UnsupportedEncodingException {
+        this(in, kiv.io.Charsets.forName(charsetName));
+    }
+
+    public InputStreamReader(InputStream in, Charset cs) {
+        this(in, cs.newDecoder()
+                .onMalformedInput(CodingErrorAction.REPLACE)
+                .onUnmappableCharacter(CodingErrorAction.REPLACE));
+    }
+
+    public InputStreamReader(InputStream in, CharsetDecoder dec) {
         super(in);
+        if (dec == null) {
+            throw new NullPointerException("charset decoder");
+        }
         this.in = in;
-        if (!kiv.io.Charsets.isSupported(charsetName)) {
-            throw new UnsupportedEncodingException(charsetName);
-        }
-        this.charset = charsetName;
-        String n = charsetName.toUpperCase();
-        this.utf8 = n.equals("UTF-8") || n.equals("UTF8");
+        this.decoder = dec;
+        bytes.flip();
     }
 
+    /** The historical name of the charset, or null once closed. */
     public String getEncoding() {
-        return charset;
+        return in == null ? null : kiv.io.Charsets.historicalName(decoder.charset());
     }
 
-    /** Makes sure at least need bytes are buffered unless the stream ends. */
-    private void fill(int need) throws IOException {
-        if (end - start >= need || eof) {
-            return;
+    private void ensureOpen() throws IOException {
+        if (in == null) {
+            throw new IOException("Stream closed");
         }
-        if (start > 0) {
-            System.arraycopy(bytes, start, bytes, 0, end - start);
-            end -= start;
-            start = 0;
+    }
+
+    /** Reads more bytes behind those not yet decoded; -1 at the end of the stream. */
+    private int fill() throws IOException {
+        bytes.compact();
+        int n;
+        try {
+            n = in.read(bytes.array(), bytes.arrayOffset() + bytes.position(), bytes.remaining());
+            if (n > 0) {
+                bytes.position(bytes.position() + n);
+            }
+        } finally {
+            bytes.flip();
         }
-        while (end - start < need && !eof) {
-            int n = in.read(bytes, end, bytes.length - end);
-            if (n < 0) {
-                eof = true;
-            } else {
-                end += n;
-                if (n == 0) {
+        return n;
+    }
+
+    private boolean inputReady() {
+        try {
+            return in.available() > 0;
+        } catch (IOException e) {
+            return false;
+        }
+    }
+
+    private int decode(char[] cbuf, int off, int len) throws IOException {
+        if (finished) {
+            return -1;
+        }
+        CharBuffer out = CharBuffer.wrap(cbuf, off, len);
+        for (;;) {
+            CoderResult cr = decoder.decode(bytes, out, eof);
+            if (cr.isUnderflow()) {
+                if (eof) {
+                    decoder.flush(out);
+                    finished = true;
                     break;
                 }
+                if (out.position() > off && !inputReady()) {
+                    break;
+                }
+                if (fill() < 0) {
+                    eof = true;
+                }
+                continue;
             }
+            if (cr.isOverflow()) {
+                break;
+            }
+            cr.throwException();
         }
-    }
-
-    private static int sequenceLength(int b) {
-        if (b < 0x80) {
-            return 1;
-        }
-        if (b >= 0xc2 && b <= 0xdf) {
-            return 2;
-        }
-        if (b >= 0xe0 && b <= 0xef) {
-            return 3;
-        }
-        if (b >= 0xf0 && b <= 0xf4) {
-            return 4;
-        }
-        return 1;
+        int n = out.position() - off;
+        return n == 0 && finished ? -1 : n;
     }
 
     public int read(char[] cbuf, int off, int len) throws IOException {
-        if (off < 0 || len < 0 || off > cbuf.length - len) {
-            throw new IndexOutOfBoundsException();
-        }
-        if (len == 0) {
-            return 0;
-        }
-        int n = 0;
-        if (pendingLow != 0) {
-            cbuf[off + n++] = pendingLow;
-            pendingLow = 0;
-        }
-        while (n < len) {
-            if (start >= end) {
-                // Block for more input only when nothing has been decoded yet.
-                if (n > 0 && in.available() <= 0) {
-                    break;
-                }
-                fill(1);
-                if (start >= end) {
-                    break;
+        synchronized (lock) {
+            ensureOpen();
+            if (off < 0 || len < 0 || off > cbuf.length - len) {
+                throw new IndexOutOfBoundsException();
+            }
+            if (len == 0) {
+                return 0;
+            }
+            int n = 0;
+            if (hasLeftover) {
+                cbuf[off] = leftover;
+                hasLeftover = false;
+                n = 1;
+                if (len == 1 || !inputReadyOrBuffered()) {
+                    return 1;
                 }
             }
-            int b = bytes[start] & 0xff;
-            if (!utf8) {
-                cbuf[off + n++] = b > 0x7f && charset.toUpperCase().indexOf("ASCII") >= 0 ? '\ufffd' : (char) b;
-                start++;
-                continue;
-            }
-            int seq = sequenceLength(b);
-            if (end - start < seq) {
-                fill(seq);
-            }
-            int avail = Math.min(seq, end - start);
-            char[] decoded = kiv.io.Utf8.decode(bytes, start, avail);
-            // A malformed sequence decodes as one replacement char per bad byte.
-            start += decoded.length == 1 || avail == 1 ? (decoded.length == 1 && decoded[0] == '\ufffd' ? 1 : avail) : avail;
-            for (int k = 0; k < decoded.length; k++) {
-                if (n < len) {
-                    cbuf[off + n++] = decoded[k];
-                } else {
-                    pendingLow = decoded[k];
+            if (len - n == 1) {
+                // A surrogate pair needs room for two chars; keep the second.
+                char[] two = new char[2];
+                int r = decode(two, 0, 2);
+                if (r <= 0) {
+                    return n == 0 ? r : n;
                 }
+                cbuf[off + n] = two[0];
+                if (r == 2) {
+                    leftover = two[1];
+                    hasLeftover = true;
+                }
+                return n + 1;
             }
+            int r = decode(cbuf, off + n, len - n);
+            if (r < 0) {
+                return n == 0 ? -1 : n;
+            }
+            return n + r;
         }
-        return n == 0 ? -1 : n;
+    }
+
+    private boolean inputReadyOrBuffered() {
+        return bytes.hasRemaining() || inputReady();
     }
 
     public boolean ready() throws IOException {
-        return start < end || in.available() > 0;
+        synchronized (lock) {
+            ensureOpen();
+            return hasLeftover || bytes.hasRemaining() || inputReady();
+        }
     }
 
     public void close() throws IOException {
-        in.close();
+        synchronized (lock) {
+            if (in != null) {
+                InputStream s = in;
+                in = null;
+                s.close();
+            }
+        }
     }
 }

@@ -60,7 +60,19 @@ public final class String implements java.io.Serializable, Comparable<String>, C
 
     public String(byte[] bytes, int offset, int length) {
         checkRange(bytes.length, offset, length);
-        chars = kiv.io.Utf8.decode(bytes, offset, length);
+        chars = kiv.io.Charsets.decodeDefault(bytes, offset, length);
+    }
+
+    public String(byte[] bytes, java.nio.charset.Charset charset) {
+        this(bytes, 0, bytes.length, charset);
+    }
+
+    public String(byte[] bytes, int offset, int length, java.nio.charset.Charset charset) {
+        if (charset == null) {
+            throw new NullPointerException("charset");
+        }
+        checkRange(bytes.length, offset, length);
+        chars = kiv.io.Charsets.decode(bytes, offset, length, charset);
     }
 
     public String(byte[] bytes, String charsetName) throws java.io.UnsupportedEncodingException {
@@ -164,7 +176,14 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public byte[] getBytes() {
-        return kiv.io.Utf8.encode(chars, 0, chars.length);
+        return kiv.io.Charsets.encodeDefault(chars, 0, chars.length);
+    }
+
+    public byte[] getBytes(java.nio.charset.Charset charset) {
+        if (charset == null) {
+            throw new NullPointerException();
+        }
+        return kiv.io.Charsets.encode(chars, 0, chars.length, charset);
     }
 
     public byte[] getBytes(String charsetName) throws java.io.UnsupportedEncodingException {

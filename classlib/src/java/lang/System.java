@@ -142,7 +142,6 @@ public final class System {
 
     private static Properties loadProperties() {
         Properties p = new Properties();
-        p.setProperty("file.encoding", "UTF-8");
         p.setProperty("file.separator", "/");
         p.setProperty("path.separator", ":");
         p.setProperty("line.separator", "\n");
@@ -183,6 +182,10 @@ public final class System {
         } catch (Throwable t) {
             pairs = null;
         }
+        String codeset = localeCodeset();
+        p.setProperty("native.encoding", codeset);
+        p.setProperty("sun.jnu.encoding", codeset);
+        p.setProperty("file.encoding", codeset);
         String tmp = getenvQuietly("TMPDIR");
         p.setProperty("java.io.tmpdir", tmp != null ? tmp : "/tmp");
         // Last, so that the command line's -D properties win over every default.
@@ -194,6 +197,49 @@ public final class System {
             }
         }
         return p;
+    }
+
+    /**
+     * The codeset of the locale in LC_ALL, LC_CTYPE or LANG (the first one
+     * set), spelled as the C library names it: "UTF-8" for any spelling of
+     * UTF-8, ANSI_X3.4-1968 for the C and POSIX locales. With no locale in
+     * the environment at all, UTF-8.
+     */
+    private static String localeCodeset() {
+        String[] vars = {"LC_ALL", "LC_CTYPE", "LANG"};
+        String spec = null;
+        for (int i = 0; i < vars.length && spec == null; i++) {
+            String v = getenvQuietly(vars[i]);
+            if (v != null && v.length() > 0) {
+                spec = v;
+            }
+        }
+        if (spec == null) {
+            return "UTF-8";
+        }
+        int at = spec.indexOf('@');
+        if (at >= 0) {
+            spec = spec.substring(0, at);
+        }
+        int dot = spec.indexOf('.');
+        if (dot < 0) {
+            return spec.equals("C") || spec.equals("POSIX") ? "ANSI_X3.4-1968" : "ISO-8859-1";
+        }
+        String cs = spec.substring(dot + 1);
+        String key = cs.toLowerCase().replace("-", "").replace("_", "");
+        if (key.equals("utf8")) {
+            return "UTF-8";
+        }
+        if (key.startsWith("iso8859") && key.length() > 7) {
+            return "ISO-8859-" + key.substring(7);
+        }
+        if (key.equals("koi8r")) {
+            return "KOI8-R";
+        }
+        if (key.startsWith("cp") || key.startsWith("windows")) {
+            return "CP" + key.substring(key.startsWith("cp") ? 2 : 7);
+        }
+        return cs.toUpperCase();
     }
 
     private static String getenvQuietly(String name) {
