@@ -12,16 +12,29 @@ import java.io.InputStream;
 import java.io.InputStreamReader;
 import java.io.OutputStream;
 import java.io.OutputStreamWriter;
+import java.io.UncheckedIOException;
+import java.nio.charset.Charset;
+import java.nio.charset.CharsetDecoder;
+import java.nio.charset.CharsetEncoder;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.attribute.BasicFileAttributes;
 import java.nio.file.attribute.FileAttribute;
 import java.nio.file.attribute.FileTime;
 import java.util.ArrayList;
 import java.util.Iterator;
 import java.util.List;
 import java.util.NoSuchElementException;
+import java.util.Spliterator;
+import java.util.Spliterators;
+import java.util.function.BiPredicate;
+import java.util.stream.Stream;
+import java.util.stream.StreamSupport;
 
 /**
  * File operations on paths, over java.io.File and the file streams. Text is
- * read and written as UTF-8. Failures raise the FileSystemException kind
+ * read and written in UTF-8 unless a charset is given; bytes that do not
+ * decode, or chars the charset cannot hold, raise a CharacterCodingException
+ * rather than being replaced. Failures raise the FileSystemException kind
  * that names the cause (NoSuchFileException, FileAlreadyExistsException,
  * DirectoryNotEmptyException, AccessDeniedException) with the path.
  */
@@ -155,11 +168,21 @@ public final class Files {
     }
 
     public static BufferedReader newBufferedReader(Path path) throws IOException {
-        return new BufferedReader(new InputStreamReader(newInputStream(path), "UTF-8"));
+        return newBufferedReader(path, StandardCharsets.UTF_8);
+    }
+
+    public static BufferedReader newBufferedReader(Path path, Charset cs) throws IOException {
+        CharsetDecoder dec = cs.newDecoder();
+        return new BufferedReader(new InputStreamReader(newInputStream(path), dec));
     }
 
     public static BufferedWriter newBufferedWriter(Path path, OpenOption... options) throws IOException {
-        return new BufferedWriter(new OutputStreamWriter(newOutputStream(path, options), "UTF-8"));
+        return newBufferedWriter(path, StandardCharsets.UTF_8, options);
+    }
+
+    public static BufferedWriter newBufferedWriter(Path path, Charset cs, OpenOption... options) throws IOException {
+        CharsetEncoder enc = cs.newEncoder();
+        return new BufferedWriter(new OutputStreamWriter(newOutputStream(path, options), enc));
     }
 
     // ---- whole files
@@ -180,12 +203,20 @@ public final class Files {
     }
 
     public static String readString(Path path) throws IOException {
+        return readString(path, StandardCharsets.UTF_8);
+    }
+
+    public static String readString(Path path, Charset cs) throws IOException {
         byte[] b = readAllBytes(path);
-        return new String(kiv.io.Utf8.decode(b, 0, b.length));
+        return cs.newDecoder().decode(java.nio.ByteBuffer.wrap(b)).toString();
     }
 
     public static List<String> readAllLines(Path path) throws IOException {
-        BufferedReader r = newBufferedReader(path);
+        return readAllLines(path, StandardCharsets.UTF_8);
+    }
+
+    public static List<String> readAllLines(Path path, Charset cs) throws IOException {
+        BufferedReader r = newBufferedReader(path, cs);
         try {
             List<String> lines = new ArrayList<String>();
             String line;
@@ -195,6 +226,29 @@ public final class Files {
             return lines;
         } finally {
             r.close();
+        }
+    }
+
+    /** The lines of a file, read as the stream is consumed; closing the stream closes the file. */
+    public static Stream<String> lines(Path path) throws IOException {
+        return lines(path, StandardCharsets.UTF_8);
+    }
+
+    public static Stream<String> lines(Path path, Charset cs) throws IOException {
+        final BufferedReader r = newBufferedReader(path, cs);
+        try {
+            return r.lines().onClose(new Runnable() {
+                public void run() {
+                    try {
+                        r.close();
+                    } catch (IOException e) {
+                        throw new UncheckedIOException(e);
+                    }
+                }
+            });
+        } catch (RuntimeException e) {
+            r.close();
+            throw e;
         }
     }
 
@@ -210,7 +264,12 @@ public final class Files {
 
     public static Path write(Path path, Iterable<? extends CharSequence> lines, OpenOption... options)
             throws IOException {
-        BufferedWriter w = newBufferedWriter(path, options);
+        return write(path, lines, StandardCharsets.UTF_8, options);
+    }
+
+    public static Path write(Path path, Iterable<? extends CharSequence> lines, Charset cs, OpenOption... options)
+            throws IOException {
+        BufferedWriter w = newBufferedWriter(path, cs, options);
         try {
             for (CharSequence line : lines) {
                 w.write(line.toString());
@@ -223,9 +282,15 @@ public final class Files {
     }
 
     public static Path writeString(Path path, CharSequence text, OpenOption... options) throws IOException {
-        String s = text.toString();
-        char[] c = s.toCharArray();
-        return write(path, kiv.io.Utf8.encode(c, 0, c.length), options);
+        return writeString(path, text, StandardCharsets.UTF_8, options);
+    }
+
+    public static Path writeString(Path path, CharSequence text, Charset cs, OpenOption... options)
+            throws IOException {
+        java.nio.ByteBuffer bb = cs.newEncoder().encode(java.nio.CharBuffer.wrap(text));
+        byte[] b = new byte[bb.remaining()];
+        bb.get(b);
+        return write(path, b, options);
     }
 
     // ---- creating, copying, moving, deleting
@@ -497,6 +562,78 @@ public final class Files {
                 closed = true;
             }
         };
+    }
+
+    private static <T> Stream<T> closingStream(final Iterator<T> it, Runnable onClose) {
+        Stream<T> st = StreamSupport.stream(Spliterators.spliteratorUnknownSize(it, Spliterator.DISTINCT), false);
+        return st.onClose(onClose);
+    }
+
+    /** The entries of a directory, not recursive. */
+    public static Stream<Path> list(Path dir) throws IOException {
+        final DirectoryStream<Path> ds = newDirectoryStream(dir);
+        return closingStream(ds.iterator(), new Runnable() {
+            public void run() {
+                try {
+                    ds.close();
+                } catch (IOException e) {
+                    throw new UncheckedIOException(e);
+                }
+            }
+        });
+    }
+
+    public static Stream<Path> walk(Path start, FileVisitOption... options) throws IOException {
+        return walk(start, Integer.MAX_VALUE, options);
+    }
+
+    /** The start and everything below it to maxDepth levels, each directory before its entries. */
+    public static Stream<Path> walk(Path start, int maxDepth, FileVisitOption... options) throws IOException {
+        final TreeWalker w = new TreeWalker(start, maxDepth, follows(options));
+        return closingStream(w, new Runnable() {
+            public void run() {
+                w.close();
+            }
+        });
+    }
+
+    public static Stream<Path> find(Path start, int maxDepth,
+            final BiPredicate<Path, BasicFileAttributes> matcher, FileVisitOption... options) throws IOException {
+        final boolean follow = follows(options);
+        return walk(start, maxDepth, options).filter(new java.util.function.Predicate<Path>() {
+            public boolean test(Path p) {
+                return matcher.test(p, new FileAttributesOfFile(p, follow));
+            }
+        });
+    }
+
+    private static boolean follows(FileVisitOption[] options) {
+        for (FileVisitOption o : options) {
+            if (o == FileVisitOption.FOLLOW_LINKS) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <A extends BasicFileAttributes> A readAttributes(Path path, Class<A> type, LinkOption... options)
+            throws IOException {
+        if (type != BasicFileAttributes.class) {
+            throw new UnsupportedOperationException(type.getName());
+        }
+        mustExist(path);
+        boolean follow = true;
+        for (LinkOption o : options) {
+            if (o == LinkOption.NOFOLLOW_LINKS) {
+                follow = false;
+            }
+        }
+        return (A) new FileAttributesOfFile(path, follow);
+    }
+
+    public static boolean isSymbolicLink(Path path) {
+        return path.toFile().exists() && FileAttributesOfFile.isLink(path.toFile());
     }
 
     // ---- helpers

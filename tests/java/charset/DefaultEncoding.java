@@ -1,0 +1,17 @@
+import java.io.ByteArrayInputStream;
+import java.io.InputStreamReader;
+import java.nio.charset.Charset;
+
+/** The default charset and the encoding properties follow the locale of the environment. */
+public class DefaultEncoding {
+
+    public static void main(String[] args) throws Exception {
+        for (String p : new String[] {"file.encoding", "native.encoding", "sun.jnu.encoding"}) {
+            System.out.println(p + "=" + System.getProperty(p));
+        }
+        System.out.println("default " + Charset.defaultCharset());
+        byte[] b = "\u00e9\u20ac".getBytes();
+        System.out.println("getBytes " + b.length + " bytes, back to " + new String(b).length() + " chars");
+        System.out.println("reader " + new InputStreamReader(new ByteArrayInputStream(b)).getEncoding());
+    }
+}
