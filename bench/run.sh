@@ -29,7 +29,9 @@ time_runs() {  # command... -> median seconds
 }
 
 printf '%-10s %12s %12s %8s\n' program kiv java-Xint ratio
-for program in Hello Fib Sieve Strings NBody Mandelbrot Intern Concat; do
+# PiDigits: big-number arithmetic; CopyFile: 100 MB through the file streams;
+# GzipFile: 20 MB through GZIPOutputStream and back.
+for program in Hello Fib Sieve Strings NBody Mandelbrot Intern Concat PiDigits CopyFile GzipFile; do
   k=$(time_runs "$kiv" -Xmx 256M -cp "$out" "$program")
   j=$(time_runs java -Xint -cp "$out" "$program")
   printf '%-10s %12.3f %12.3f %8.2f\n' "$program" "$k" "$j" "$(echo "$k / $j" | bc -l)"
