@@ -697,7 +697,7 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public static String format(Locale locale, String format, Object... args) {
-        return format(format, args);
+        return new Formatter(locale).format(format, args).toString();
     }
 
     public static String valueOf(Object obj) {

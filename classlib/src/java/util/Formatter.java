@@ -14,17 +14,25 @@ import kiv.util.FloatingText;
 public final class Formatter implements java.io.Closeable, java.io.Flushable {
 
     private final Appendable out;
+    private final Locale locale;
+    // The locale of the format call in progress.
+    private Locale callLocale;
 
     public Formatter() {
-        out = new StringBuilder();
+        this(new StringBuilder(), Locale.getDefault());
     }
 
     public Formatter(Appendable a) {
-        out = a == null ? new StringBuilder() : a;
+        this(a, Locale.getDefault());
     }
 
     public Formatter(Locale l) {
-        this();
+        this(new StringBuilder(), l);
+    }
+
+    public Formatter(Appendable a, Locale l) {
+        out = a == null ? new StringBuilder() : a;
+        locale = l;
     }
 
     public Appendable out() {
@@ -32,7 +40,7 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
     }
 
     public Locale locale() {
-        return Locale.getDefault();
+        return locale;
     }
 
     public String toString() {
@@ -45,11 +53,12 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
     public void close() {
     }
 
-    public Formatter format(Locale l, String format, Object... args) {
-        return format(format, args);
+    public Formatter format(String format, Object... args) {
+        return format(locale, format, args);
     }
 
-    public Formatter format(String format, Object... args) {
+    public Formatter format(Locale l, String format, Object... args) {
+        callLocale = l;
         StringBuilder sb = new StringBuilder();
         int ordinary = 0;
         int n = format.length();
@@ -129,7 +138,12 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
                 }
                 arg = args[ordinary++];
             }
-            sb.append(convert(conversion, arg, flags, width, precision));
+            String piece = convert(conversion, arg, flags, width, precision);
+            char lower = Character.toLowerCase(conversion);
+            if (lower == 'd' || lower == 'e' || lower == 'f' || lower == 'g') {
+                piece = localize(piece, callLocale);
+            }
+            sb.append(piece);
         }
         try {
             out.append(sb);
@@ -137,6 +151,25 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
             // Appendables that fail are ignored, as Java's formatter records and hides it.
         }
         return this;
+    }
+
+    /** Puts the locale's grouping and decimal separators in place of ',' and '.' in a formatted number. */
+    private static String localize(String number, Locale l) {
+        if (l == null || (number.indexOf(',') < 0 && number.indexOf('.') < 0)) {
+            return number;
+        }
+        java.text.DecimalFormatSymbols dfs = java.text.DecimalFormatSymbols.getInstance(l);
+        char grouping = dfs.getGroupingSeparator();
+        char decimal = dfs.getDecimalSeparator();
+        if (grouping == ',' && decimal == '.') {
+            return number;
+        }
+        StringBuilder sb = new StringBuilder(number.length());
+        for (int i = 0; i < number.length(); i++) {
+            char c = number.charAt(i);
+            sb.append(c == ',' ? grouping : c == '.' ? decimal : c);
+        }
+        return sb.toString();
     }
 
     private static String pad(String s, String flags, int width) {
