@@ -10,6 +10,7 @@
 #include "classpath/image_table.h"
 #include "classpath/native_libraries.h"
 #include "engine/slot.h"
+#include "sound/wave_device.h"
 #include "threads/scheduler.h"
 #include "threads/vm_lock.h"
 #include "threads/vm_threads.h"
@@ -36,6 +37,7 @@ void shutdownVm() {
     // blocks cannot be stopped; the memory it runs in is then left alone for
     // the process to end with.
     if (!stopSchedulerThread(2000)) return;
+    closeAllWaveDevices();
     VmLockGuard guard(vmLock());
     releaseVmMemory();
     releaseClassSources();
