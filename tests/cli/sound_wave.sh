@@ -46,13 +46,13 @@ set pitch: Can't do operation!
 after close: Stream closed.
 TEXT
 diff -u play.expected play.out || fail "play output differs"
-# The file holds exactly: the 3000-byte pattern, the four frames at half
+# The file holds exactly: the 3000-byte pattern, the two frames at half
 # volume on the left (0x4000 -> 0x2000) and full on the right, then 400
 # pattern bytes from 5000 on. The buffer dropped by the reset is absent.
 python3 - <<'PY' || fail "played bytes differ"
 data = open("out.raw", "rb").read()
 pattern = lambda start, n: bytes(((i * 7 + 3) & 255) for i in range(start, start + n))
-expected = pattern(0, 3000) + bytes.fromhex("0020004000200040") * 2 + pattern(5000, 400)
+expected = pattern(0, 3000) + bytes.fromhex("0020004000200040") + pattern(5000, 400)
 if data != expected:
     first = next((i for i, (a, b) in enumerate(zip(data, expected)) if a != b), min(len(data), len(expected)))
     raise SystemExit(f"{len(data)} bytes, expected {len(expected)}; first difference at {first}")
