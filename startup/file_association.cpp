@@ -29,7 +29,13 @@ std::string xdgDirectory(const char* variable, const char* fallbackBelowHome) {
 std::string dataHome() { return xdgDirectory("XDG_DATA_HOME", ".local/share"); }
 std::string configHome() { return xdgDirectory("XDG_CONFIG_HOME", ".config"); }
 
-bool writeText(const std::string& path, const std::string& text) {
+std::string readText(const std::string& path);
+
+// Writes the file unless it already holds the text; `changed` notes a write.
+bool writeText(const std::string& path, const std::string& text, bool* changed = nullptr) {
+    auto current = platform::readWholeFile(path);
+    if (current && std::string(current->begin(), current->end()) == text) return true;
+    if (changed) *changed = true;
     std::string error;
     std::string directory = std::filesystem::path(path).parent_path().string();
     return platform::createDirectories(directory, &error) &&
@@ -174,11 +180,12 @@ bool installFileAssociation(const std::string& modulePath) {
     } else {
         ok = false;
     }
-    ok &= writeText(dataHome() + "/mime/packages/" + MIME_PACKAGE, mimePackage());
-    ok &= writeText(dataHome() + "/applications/" + DESKTOP_FILE, desktopEntry(program));
+    bool changed = false;
+    ok &= writeText(dataHome() + "/mime/packages/" + MIME_PACKAGE, mimePackage(), &changed);
+    ok &= writeText(dataHome() + "/applications/" + DESKTOP_FILE, desktopEntry(program), &changed);
     std::string mimeApps = configHome() + "/mimeapps.list";
-    ok &= writeText(mimeApps, updateMimeAppsText(readText(mimeApps), MIME_TYPE, DESKTOP_FILE, true));
-    refreshDesktopCaches();
+    ok &= writeText(mimeApps, updateMimeAppsText(readText(mimeApps), MIME_TYPE, DESKTOP_FILE, true), &changed);
+    if (changed) refreshDesktopCaches();
     return ok;
 }
 
