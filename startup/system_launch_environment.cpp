@@ -9,9 +9,11 @@
 #include "io/registry_store.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/program_paths.h"
 #include "platform/server_connection.h"
 #include "startup/boot.h"
 #include "startup/host_core.h"
+#include "startup/hybrid_check.h"
 #include "startup/launch_environment.h"
 #include "startup/launch_options.h"
 #include "startup/memory_setup.h"
@@ -104,9 +106,13 @@ public:
     void setUpClassPath() override { kiv::setUpClassPath(); }
 
     void hybridCheck() override {
-        // The Java-hybrid check (a Java runtime beside a Java-runnable copy of
-        // the class library) belongs to the desktop integration, which is not
-        // part of this build: no "this.hybrid.*" property is set.
+        HybridFacts facts;
+        facts.archive = classLibraryArchive();
+        if (facts.archive) facts.archivePath = facts.archive->origin();
+        facts.machineRegistry = systemRegistry();
+        HostCore* host = vmHost();
+        facts.programPath = host && !host->hostModule().empty() ? host->hostModule() : platform::programFilePath();
+        runHybridCheck(facts, launchOptions().properties);
     }
 
     void bootVm(const std::string& mainClassName) override { kiv::bootVm(mainClassName); }
