@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/program_paths.h"
 #include "startup/resident_vm.h"
+#include "startup/splash_screen.h"
 #include "startup/launch_options.h"
 #include "startup/wake_timer.h"
 
@@ -146,6 +147,7 @@ void HostCore::applicationStarted() {
         if (startDone_) return;
         startDone_ = true;
     }
+    closeSplash();
     if (HostWindowLayer* layer = windowLayer()) layer->applicationStarted();
 }
 
