@@ -208,9 +208,4 @@ bool removeFileAssociation() {
     return ok;
 }
 
-void registerFileAssociation(const std::string& commandLine, const std::string& modulePath) {
-    if (commandLine.find_first_not_of(" \t\r\n") != std::string::npos) return;
-    installFileAssociation(modulePath);
-}
-
 }  // namespace kiv

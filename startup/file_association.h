@@ -21,9 +21,6 @@ std::string desktopExecLine(const std::string& program);
 std::string updateMimeAppsText(const std::string& text, const std::string& mimeType, const std::string& desktopFile,
                                bool set);
 
-// Writes the association for the program at `modulePath` when the launch
-// command line is blank; does nothing otherwise. Failures are skipped.
-void registerFileAssociation(const std::string& commandLine, const std::string& modulePath);
 // Writes (install) or removes the association; true when every step worked.
 bool installFileAssociation(const std::string& modulePath);
 bool removeFileAssociation();

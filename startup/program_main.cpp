@@ -1,8 +1,9 @@
 // The kiv program: the process arguments, each kept whole as the shell
 // passed it, merged with the program's default command line, run by the VM;
 // the VM's exit code is the process's exit status. Before the VM starts, a
-// launch without arguments writes the user's ".kiv" association, and any
-// other launch goes to a resident VM when one is running.
+// launch goes to a resident VM when one is running. The user's ".kiv"
+// association is written or removed only on request: a bare `kiv` prints the
+// usage as `java` does and leaves the desktop configuration alone.
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> given(argv + 1, argv + argc);
-    // The association can be written or taken out on request as well.
     if (given.size() == 1 && given[0] == "-install-association")
         return kiv::installFileAssociation(kiv::platform::programFilePath()) ? 0 : 1;
     if (given.size() == 1 && given[0] == "-remove-association") return kiv::removeFileAssociation() ? 0 : 1;
@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments;
     for (const std::string& a : given) arguments.push_back(kiv::modifiedUtf8FromUtf8(a));
     std::vector<std::string> assembled = kiv::assembleLaunchArguments(arguments);
-    kiv::registerFileAssociation(kiv::joinArguments(assembled), kiv::platform::programFilePath());
 
     // "-" and "--" talk to the resident VM themselves (in the option parser).
     bool residentForm = given.size() == 1 && (given[0] == "-" || given[0] == "--");

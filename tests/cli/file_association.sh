@@ -33,7 +33,10 @@ for key, data in db.execute("SELECT key, data FROM registry_values WHERE name = 
 PY
 }
 
-timeout 60 "$kiv" > /dev/null 2>&1   # no arguments: usage, and the association
+# A bare start only prints the usage: the association is written on request.
+timeout 60 "$kiv" > /dev/null 2>&1
+[ -e "$XDG_DATA_HOME/applications/kiv-application.desktop" ] && fail "a bare start wrote the association"
+timeout 60 "$kiv" -install-association || fail "-install-association failed"
 cat > registry.expected <<TEXT
 HKEY_CLASSES_ROOT\\KivFile10 = Kiv Application
 HKEY_CLASSES_ROOT\\KivFile10\\Shell\\Open\\Command = "$kiv" "%1"
@@ -50,7 +53,7 @@ grep -q '<glob pattern="\*.kiv"/>' "$XDG_DATA_HOME/mime/packages/kiv-application
 printf '[Default Applications]\ntext/plain=editor.desktop;\napplication/x-kiv-application=kiv-application.desktop;\n' > mimeapps.expected
 diff -u mimeapps.expected "$XDG_CONFIG_HOME/mimeapps.list" || fail "mimeapps.list differs"
 
-# Any argument means no association is written (checked after removing it).
+# A launch with arguments writes no association (checked after removing it).
 # The desktop entry's command runs an image as a file manager would.
 mkdir cls
 printf 'public class Opened { public static void main(String[] a) { System.out.println("opened " + a.length); } }\n' > Opened.java
