@@ -9,11 +9,13 @@ namespace kiv {
 namespace {
 
 constexpr int MAX_ARGUMENT_SLOTS = 15;   // four bits of the info word
+constexpr size_t MAX_ARRAY_DIMENSIONS = 255;
 
 // Steps over one field type starting at `i`; false when it is not one.
 bool skipFieldType(std::string_view d, size_t& i) {
+    size_t first = i;
     while (i < d.size() && d[i] == '[') ++i;
-    if (i >= d.size()) return false;
+    if (i >= d.size() || i - first > MAX_ARRAY_DIMENSIONS) return false;
     switch (d[i]) {
     case 'B': case 'C': case 'D': case 'F': case 'I': case 'J': case 'S': case 'Z':
         ++i;
@@ -30,6 +32,11 @@ bool skipFieldType(std::string_view d, size_t& i) {
 }
 
 }  // namespace
+
+bool isFieldDescriptor(std::string_view d) {
+    size_t i = 0;
+    return skipFieldType(d, i) && i == d.size();
+}
 
 DescriptorShape analyseMethodDescriptor(std::string_view d) {
     DescriptorShape shape;
