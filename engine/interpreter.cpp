@@ -228,7 +228,7 @@ setup_frame: {
     if (!codeChecked(m, c)) {
         if (m->flags & ACC_SYNCHRONIZED) exitMonitorOrRaise(syncObjectOf(c, m, base + f), "Monitor Exit Fault");
         CurrentStack->top = f - 4;
-        throwException("java/lang/LinkageError", methodName(m));
+        throwException("java/lang/VerifyError", codeCheckFailure(m));
         if (f - 4 == entryTop) goto exit;
         const Slot* link = base + f - 4;
         if ((link[3] & ~FRAME_INDEX_MASK) == FRAME_FLAG_INIT) {

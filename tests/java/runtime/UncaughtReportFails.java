@@ -9,7 +9,11 @@ public class UncaughtReportFails {
 
     public static void main(String[] args) throws Exception {
         System.out.println("before");
-        Thread worker = new Thread(() -> { throw new Unprintable(); });
+        Thread worker = new Thread() {
+            public void run() {
+                throw new Unprintable();
+            }
+        };
         worker.start();
         worker.join();
         System.out.println("after thread");

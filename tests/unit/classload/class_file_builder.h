@@ -57,7 +57,7 @@ private:
 
     std::string name_;
     uint16_t accessFlags_;
-    uint16_t major_ = 52;
+    uint16_t major_ = 49;   // no stack maps: the verifier infers types
     uint16_t thisIndex_ = 0, superIndex_ = 0;
     std::vector<uint8_t> pool_;
     uint16_t poolCount_ = 1;
