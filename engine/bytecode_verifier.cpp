@@ -21,6 +21,7 @@
 
 #include "classload/class_constants.h"
 #include "classload/class_lookup.h"
+#include "classload/class_tables.h"
 #include "engine/constant_pool.h"
 #include "engine/exceptions.h"
 #include "engine/class_writer.h"
@@ -158,11 +159,21 @@ private:
     static VType highHalf(const VType& t) { return {t.kind == LONG ? LONG_HI : DOUBLE_HI, 0}; }
 
     // ---- Classes
+    // The class `name` means in the checked class, loaded when the VM can
+    // load it itself. A class loader's Java code is never run from here: a
+    // class only such a loader could load and has not loaded yet counts as
+    // unknown.
     RuntimeClass* classNamed(const std::string& name) {
         auto it = loaded_.find(name);
         if (it != loaded_.end()) return it->second;
-        RuntimeClass* found = name == cls_->name ? cls_ : findClassFor(name, cls_);
-        PendingException = 0;   // a class that cannot be loaded only makes the check fail
+        RuntimeClass* found = name == cls_->name ? cls_ : nullptr;
+        if (!found && cls_->loader) found = searchDefinedBy(name, cls_->loader);
+        if (!found) found = searchSystemTable(name);
+        if (!found && !cls_->loader) {
+            ObjectHandle pending = PendingException;
+            found = findClassFor(name, cls_);
+            PendingException = pending;   // a class that cannot be loaded only makes a check fail
+        }
         loaded_.emplace(name, found);
         return found;
     }
@@ -492,19 +503,21 @@ void Verifier::flowTo(uint32_t target, const State& s, bool branch) {
             return;
         }
         const State& frame = it->second;
-        if (s.stack.size() != frame.stack.size()) fail("Inconsistent stack height", "at " + std::to_string(target));
+        const std::string where = " (stack map at " + std::to_string(target) + ")";
+        if (s.stack.size() != frame.stack.size())
+            fail("Inconsistent stack height " + std::to_string(s.stack.size()) + " != " +
+                 std::to_string(frame.stack.size()));
         for (size_t i = 0; i < s.locals.size(); ++i)
             if (!assignable(s.locals[i], frame.locals[i]))
-                fail("Type " + describe(s.locals[i]) + " (current frame, locals[" + std::to_string(i) +
-                     "]) is not assignable to " + describe(frame.locals[i]) + " (stack map, locals[" +
-                     std::to_string(i) + "])", "at " + std::to_string(target));
+                fail("Instruction type does not match stack map",
+                     "Type " + describe(s.locals[i]) + " (current frame, locals[" + std::to_string(i) +
+                         "]) is not assignable to " + describe(frame.locals[i]) + where);
         for (size_t i = 0; i < s.stack.size(); ++i)
             if (!assignable(s.stack[i], frame.stack[i]))
-                fail("Type " + describe(s.stack[i]) + " (current frame, stack[" + std::to_string(i) +
-                     "]) is not assignable to " + describe(frame.stack[i]) + " (stack map, stack[" +
-                     std::to_string(i) + "])", "at " + std::to_string(target));
-        if (s.thisUninit && !frame.thisUninit && isInit_)
-            fail("Bad flags in stack map frame", "at " + std::to_string(target));
+                fail("Instruction type does not match stack map",
+                     "Type " + describe(s.stack[i]) + " (current frame, stack[" + std::to_string(i) +
+                         "]) is not assignable to " + describe(frame.stack[i]) + where);
+        if (s.thisUninit && !frame.thisUninit && isInit_) fail("Bad flags in stack map frame", where);
         return;
     }
     if (!known_[target]) {
@@ -947,17 +960,17 @@ void Verifier::execute(State& s, std::vector<uint32_t>& targets, bool& fallsThro
     case OP_packargs: case OP_unboxret:
         if (!(cls_->kind & KIND_PROXY)) fail("Illegal instruction");
         // Only the library's proxy generator writes these; their code is fixed.
+        // packargs pushes the proxy, its Method and the boxed arguments;
+        // unboxret leaves the result as the method returns it.
         if (op == OP_packargs) {
-            push(s, ref(OBJECT));
-            push(s, ref(OBJECT));
+            push(s, ref(cls_->name));
+            push(s, ref("java/lang/reflect/Method"));
             push(s, ref("[Ljava/lang/Object;"));
         } else {
             popAny(s);
-            if (p[1] == OP_lreturn) push(s, {LONG, 0});
-            else if (p[1] == OP_dreturn) push(s, {DOUBLE, 0});
-            else if (p[1] == OP_freturn) push(s, {FLOAT, 0});
-            else if (p[1] == OP_areturn) push(s, ref(OBJECT));
-            else push(s, {INT, 0});
+            if (p[1] == OP_return_) push(s, ref(OBJECT));
+            else if (returnType_ == "V") fail("Illegal instruction");
+            else push(s, typeOfDescriptor(returnType_));
         }
         break;
     default: {

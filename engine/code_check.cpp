@@ -17,6 +17,8 @@
 #include "engine/bytecode_verifier.h"
 #include "engine/constant_pool.h"
 #include "engine/opcodes.h"
+#include "engine/interpreter_state.h"
+#include "engine/stacks.h"
 
 namespace kiv {
 
@@ -379,16 +381,24 @@ std::string checkCode(RuntimeMethod* method, RuntimeClass* cls) {
     return verifyMethodTypes(method, cls);
 }
 
-bool codeChecked(RuntimeMethod* method, RuntimeClass* cls) {
+bool codeChecked(RuntimeMethod* method, RuntimeClass* cls, uint32_t keepTop) {
     auto& checked = checkedMethods();
     if (method->id >= checked.size()) checked.resize(method->id + 1, 0);
-    uint8_t& state = checked[method->id];
-    if (state == 0) {
+    if (checked[method->id] == 0) {
+        // The check may load classes: the caller's frame and the arguments
+        // up to keepTop stay on the stack the collector scans.
+        uint32_t top = 0;
+        if (CurrentStack) {
+            top = CurrentStack->top;
+            if (keepTop > top) CurrentStack->top = keepTop;
+        }
         std::string failure = checkCode(method, cls);
-        state = failure.empty() ? 1 : 2;
+        if (CurrentStack) CurrentStack->top = top;
+        if (method->id >= checked.size()) checked.resize(method->id + 1, 0);
+        checked[method->id] = failure.empty() ? 1 : 2;
         if (!failure.empty()) refusals()[method->id] = std::move(failure);
     }
-    return state == 1;
+    return checked[method->id] == 1;
 }
 
 std::string codeCheckFailure(const RuntimeMethod* method) {

@@ -131,7 +131,7 @@ TEST_F(InterpreterTest, RefusedCodeRaisesVerifyErrorInsteadOfRunning) {
     Raised raised = takePending();
     EXPECT_EQ(raised.className, "java/lang/VerifyError");
     EXPECT_EQ(raised.message.substr(0, raised.message.find('\n')), "Illegal local variable number");
-    EXPECT_NE(raised.message.find(cls->name.data() + std::string(".m()I @0: iload")), std::string::npos) << raised.message;
+    EXPECT_NE(raised.message.find(std::string(cls->name) + ".m()I @0: iload"), std::string::npos) << raised.message;
 }
 
 }  // namespace
