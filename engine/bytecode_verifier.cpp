@@ -162,13 +162,16 @@ private:
     // The class `name` means in the checked class, loaded when the VM can
     // load it itself. A class loader's Java code is never run from here: a
     // class only such a loader could load and has not loaded yet counts as
-    // unknown.
+    // unknown (a value cannot be proved to be of an unknown class).
     RuntimeClass* classNamed(const std::string& name) {
         auto it = loaded_.find(name);
         if (it != loaded_.end()) return it->second;
         RuntimeClass* found = name == cls_->name ? cls_ : nullptr;
         if (!found && cls_->loader) found = searchDefinedBy(name, cls_->loader);
         if (!found) found = searchSystemTable(name);
+        // A class its loader's parents defined (one name, one class, as a
+        // class path holds it).
+        if (!found && cls_->loader) found = searchClassTables(name);
         if (!found && !cls_->loader) {
             ObjectHandle pending = PendingException;
             found = findClassFor(name, cls_);
@@ -194,7 +197,10 @@ private:
         }
         if (from[0] == '[') return to == "java/lang/Cloneable" || to == "java/io/Serializable";
         RuntimeClass* target = classNamed(to);
-        if (!target) return false;
+        // A class-loader-defined class may name classes its loader has not
+        // loaded yet; they are taken on trust (their resolution at run time
+        // loads them through the loader).
+        if (!target) return cls_->loader != 0;
         if (target->isInterface()) return true;
         RuntimeClass* source = classNamed(from);
         if (!source || source->isInterface()) return false;
