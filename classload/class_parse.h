@@ -32,6 +32,8 @@ struct DescriptorShape {
     char returnLetter = 'V';
 };
 DescriptorShape analyseMethodDescriptor(std::string_view descriptor);
+// One field type ("I", "[[J", "Ljava/lang/String;") of at most 255 array dimensions.
+bool isFieldDescriptor(std::string_view descriptor);
 
 // Fills info and wideMask of a method from its name and descriptor. Raises
 // LinkageError for an invalid descriptor or 16 or more argument slots.

@@ -11,11 +11,13 @@ namespace {
 // A method's parameters, with the receiver of an instance method, fill at
 // most 255 local slots.
 constexpr int MAX_PARAMETER_SLOTS = 255;
+constexpr size_t MAX_ARRAY_DIMENSIONS = 255;
 
 // Steps over one field type starting at `i`; false when it is not one.
 bool skipFieldType(std::string_view d, size_t& i) {
+    size_t first = i;
     while (i < d.size() && d[i] == '[') ++i;
-    if (i >= d.size()) return false;
+    if (i >= d.size() || i - first > MAX_ARRAY_DIMENSIONS) return false;
     switch (d[i]) {
     case 'B': case 'C': case 'D': case 'F': case 'I': case 'J': case 'S': case 'Z':
         ++i;
@@ -32,6 +34,11 @@ bool skipFieldType(std::string_view d, size_t& i) {
 }
 
 }  // namespace
+
+bool isFieldDescriptor(std::string_view d) {
+    size_t i = 0;
+    return skipFieldType(d, i) && i == d.size();
+}
 
 DescriptorShape analyseMethodDescriptor(std::string_view d) {
     DescriptorShape shape;

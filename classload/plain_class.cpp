@@ -91,6 +91,27 @@ void raiseNewerVersionError(std::string_view className, uint16_t major, uint16_t
                        std::to_string(MAX_CLASS_FILE_MAJOR) + ".0");
 }
 
+// Modified UTF-8 as class files store text: no zero byte and no byte from
+// 0xF0 up, and every lead byte followed by as many continuation bytes
+// (10xxxxxx) as it announces. Four-byte forms do not exist in it (characters
+// outside the BMP are stored as two three-byte surrogates).
+bool isModifiedUtf8(const uint8_t* text, size_t length) {
+    for (size_t i = 0; i < length;) {
+        uint8_t b = text[i];
+        size_t extra;
+        if (b == 0 || b >= 0xF0) return false;
+        if (b < 0x80) extra = 0;
+        else if (b < 0xC0) return false;   // a continuation byte without a lead
+        else if (b < 0xE0) extra = 1;
+        else extra = 2;
+        if (i + extra >= length) return false;
+        for (size_t k = 1; k <= extra; ++k)
+            if ((text[i + k] & 0xC0) != 0x80) return false;
+        i += 1 + extra;
+    }
+    return true;
+}
+
 bool fail(std::string_view className, std::string_view reason) {
     raiseClassFormatError(className, reason);
     return false;
@@ -177,6 +198,9 @@ bool readFields(RuntimeClass* cls, ByteCursor& c, std::string_view className) {
         uint16_t attributes = c.u16();
         if (!c.ok()) return fail(className, "truncated fields");
         if (!isUtf8(cls, f.nameIndex) || !isUtf8(cls, f.descriptorIndex)) return fail(className, "bad field name or type");
+        if (!isFieldDescriptor(utf8Constant(cls, f.descriptorIndex)))
+            return fail(className, "Field \"" + std::string(utf8Constant(cls, f.nameIndex)) + "\" has illegal signature \"" +
+                                       std::string(utf8Constant(cls, f.descriptorIndex)) + "\"");
         for (uint16_t a = 0; a < attributes; ++a) {
             std::string_view name;
             const uint8_t* body;
@@ -253,7 +277,10 @@ bool readPlainHeader(RuntimeClass* cls, std::string_view className, size_t* posi
         if (size == 0) return fail(className, "bad constant tag");
         cls->constantOffsets[i - 1] = static_cast<uint32_t>(at);
         if (tag == CONSTANT_Utf8) {
-            c.skip(c.u16());
+            uint16_t length = c.u16();
+            const uint8_t* text = c.take(length);
+            if (c.ok() && !isModifiedUtf8(text, length))
+                return fail(className, "Illegal UTF8 string in constant pool");
         } else {
             c.skip(size);
         }

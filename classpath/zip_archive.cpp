@@ -127,6 +127,7 @@ bool ZipArchive::readCentralDirectory(std::string* error) {
         }
         ZipEntryInfo entry;
         entry.method = zipU16(header + ZIP_CENTRAL_METHOD);
+        entry.crc = zipU32(header + ZIP_CENTRAL_CRC);
         entry.compressedSize = zipU32(header + ZIP_CENTRAL_COMPRESSED);
         entry.uncompressedSize = zipU32(header + ZIP_CENTRAL_UNCOMPRESSED);
         entry.localHeaderOffset = zipU32(header + ZIP_CENTRAL_LOCAL_OFFSET);

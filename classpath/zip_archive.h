@@ -34,6 +34,7 @@ inline constexpr const char* ZIP_ERROR_NOT_OPENED = "Could not open the archive.
 inline constexpr const char* ZIP_ERROR_NO_END_RECORD = "No end of central directory record.";
 inline constexpr const char* ZIP_ERROR_CENTRAL_TRUNCATED = "Central directory is truncated.";
 inline constexpr const char* ZIP_ERROR_ENTRY_TOO_LARGE = "Entry is too large.";
+inline constexpr const char* ZIP_ERROR_CRC = "invalid entry CRC";
 
 inline constexpr uint16_t ZIP_METHOD_STORED = 0;
 inline constexpr uint16_t ZIP_METHOD_DEFLATED = 8;
@@ -48,6 +49,7 @@ struct ZipEntryInfo {
     uint32_t compressedSize = 0;
     uint32_t uncompressedSize = 0;
     uint32_t localHeaderOffset = 0;
+    uint32_t crc = 0;   // CRC-32 of the uncompressed bytes
 };
 
 // Positioned reads over the archive's bytes (a file or a memory block).

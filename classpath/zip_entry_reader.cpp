@@ -2,6 +2,7 @@
 // bytes as they are or, for method 8, inflated with zlib's raw inflate.
 #include <zlib.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "classpath/zip_archive.h"
@@ -30,26 +31,45 @@ bool fail(std::string* error, const char* text) {
     return false;
 }
 
+// The output grows as the inflation goes: a header that declares a huge
+// size costs only what the data really inflates to, and the inflation stops
+// as soon as the output passes the declared size.
+constexpr size_t INFLATE_CHUNK = 64 * 1024;
+
 bool inflateRaw(const std::vector<uint8_t>& in, std::vector<uint8_t>& out, size_t expected) {
-    out.assign(expected, 0);
+    out.clear();
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
-    // One spare byte of output shows an entry that inflates to more than it
-    // declares. zlib counts in uInt, which holds every size we accept.
-    uint8_t spare = 0;
     stream.next_in = const_cast<Bytef*>(in.data());
     stream.avail_in = static_cast<uInt>(in.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(expected);
-    int result = inflate(&stream, Z_FINISH);
-    if (result != Z_STREAM_END && result >= 0 && stream.avail_out == 0) {
-        stream.next_out = &spare;
-        stream.avail_out = 1;
-        result = inflate(&stream, Z_FINISH);
+    size_t produced = 0;
+    int result = Z_OK;
+    // One byte beyond the declared size shows an entry that inflates to more.
+    while (result == Z_OK && produced <= expected) {
+        size_t room = std::min(INFLATE_CHUNK, expected + 1 - produced);
+        out.resize(produced + room);
+        stream.next_out = out.data() + produced;
+        stream.avail_out = static_cast<uInt>(room);
+        result = inflate(&stream, Z_NO_FLUSH);
+        produced = out.size() - stream.avail_out;
+        if (result == Z_BUF_ERROR && stream.avail_out != 0) break;   // input ran out
+        if (result == Z_BUF_ERROR) result = Z_OK;
     }
-    bool ok = result == Z_STREAM_END && stream.total_out == expected;
+    out.resize(produced);
+    bool ok = result == Z_STREAM_END && produced == expected;
     inflateEnd(&stream);
     return ok;
+}
+
+bool crcMatches(const std::vector<uint8_t>& data, uint32_t expected) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    size_t at = 0;
+    while (at < data.size()) {
+        size_t n = std::min<size_t>(data.size() - at, 1u << 30);
+        crc = crc32(crc, data.data() + at, static_cast<uInt>(n));
+        at += n;
+    }
+    return static_cast<uint32_t>(crc) == expected;
 }
 
 }  // namespace
@@ -94,11 +114,14 @@ bool ZipArchive::readEntry(const ZipEntryInfo& entry, std::vector<uint8_t>& out,
     if (!readFully(*bytes_, start, stored.data(), stored.size())) return fail(error, ZIP_ERROR_SHORT_READ);
     if (entry.method == ZIP_METHOD_STORED) {
         out = std::move(stored);
-        return true;
-    }
-    if (!inflateRaw(stored, out, entry.uncompressedSize)) {
+    } else if (!inflateRaw(stored, out, entry.uncompressedSize)) {
         out.clear();
         return fail(error, ZIP_ERROR_INFLATE_LENGTH);
+    }
+    // A changed byte must not reach the class loader.
+    if (!crcMatches(out, entry.crc)) {
+        out.clear();
+        return fail(error, ZIP_ERROR_CRC);
     }
     return true;
 }

@@ -22,6 +22,7 @@ inline constexpr size_t ZIP_END_CENTRAL_OFFSET = 16;
 
 // Field offsets in a central header.
 inline constexpr size_t ZIP_CENTRAL_METHOD = 10;
+inline constexpr size_t ZIP_CENTRAL_CRC = 16;
 inline constexpr size_t ZIP_CENTRAL_COMPRESSED = 20;
 inline constexpr size_t ZIP_CENTRAL_UNCOMPRESSED = 24;
 inline constexpr size_t ZIP_CENTRAL_NAME_LENGTH = 28;

@@ -16,7 +16,8 @@ void putU32(std::vector<uint8_t>& out, uint32_t value) {
     putU16(out, value & 0xFFFF);
 }
 
-constexpr uint16_t CLASS_FILE_MAJOR = 52;   // no stack maps needed; our own code check runs on it
+// A version without stack maps: the verifier infers the types of the code.
+constexpr uint16_t CLASS_FILE_MAJOR = 49;
 
 }  // namespace
 

@@ -7,13 +7,18 @@
 // what a wrong type could do.
 #include "engine/code_check.h"
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "classload/class_lookup.h"
 #include "classload/class_constants.h"
+#include "engine/bytecode_verifier.h"
 #include "engine/constant_pool.h"
 #include "engine/opcodes.h"
+#include "engine/interpreter_state.h"
+#include "engine/stacks.h"
 
 namespace kiv {
 
@@ -58,70 +63,27 @@ struct Checker {
     std::vector<uint8_t> start;       // 1 at each instruction start
     std::vector<int> height;          // stack height on entry, -1 unknown
     std::vector<uint32_t> work;
+    const char* reason = "Illegal instruction";   // why the check failed, at `where`
+    uint32_t where = 0;
 
-    // Length of the instruction at `pc`, 0 when it does not fit.
-    uint32_t lengthAt(uint32_t pc) const {
-        uint8_t op = code[pc];
-        uint32_t n;
-        switch (op) {
-        case OP_tableswitch: {
-            uint32_t at = (pc + 4) & ~3u;
-            if (at + 12 > length) return 0;
-            int64_t low = s32(code + at + 4), high = s32(code + at + 8);
-            if (high < low) return 0;
-            uint64_t end = at + 12 + 4 * static_cast<uint64_t>(high - low + 1);
-            return end > length ? 0 : static_cast<uint32_t>(end - pc);
-        }
-        case OP_lookupswitch: {
-            uint32_t at = (pc + 4) & ~3u;
-            if (at + 8 > length) return 0;
-            int64_t pairs = s32(code + at + 4);
-            if (pairs < 0) return 0;
-            uint64_t end = at + 8 + 8 * static_cast<uint64_t>(pairs);
-            return end > length ? 0 : static_cast<uint32_t>(end - pc);
-        }
-        case OP_wide:
-            if (pc + 1 >= length) return 0;
-            n = code[pc + 1] == OP_iinc ? 6 : 4;
-            break;
-        case OP_unboxret:
-            // Its operand byte is the return instruction that runs next: the
-            // interpreter steps over unboxret alone, and so does the check.
-            n = 1;
-            break;
-        case OP_bipush: case OP_ldc: case OP_newarray: case OP_ret:
-        case OP_iload: case OP_lload: case OP_fload: case OP_dload: case OP_aload:
-        case OP_istore: case OP_lstore: case OP_fstore: case OP_dstore: case OP_astore:
-            n = 2;
-            break;
-        case OP_sipush: case OP_ldc_w: case OP_ldc2_w: case OP_iinc: case OP_getstatic: case OP_putstatic:
-        case OP_getfield: case OP_putfield: case OP_invokevirtual: case OP_invokespecial: case OP_invokestatic:
-        case OP_new_: case OP_anewarray: case OP_checkcast: case OP_instanceof: case OP_goto_: case OP_jsr:
-        case OP_ifnull: case OP_ifnonnull:
-            n = 3;
-            break;
-        case OP_multianewarray:
-            n = 4;
-            break;
-        case OP_invokeinterface: case OP_invokedynamic: case OP_goto_w: case OP_jsr_w: case OP_packargs:
-            n = 5;
-            break;
-        default:
-            if (op >= OP_ifeq && op <= OP_if_acmpne) n = 3;
-            else if (opcodeName(op)) n = 1;
-            else return 0;   // undefined opcodes are refused
-            break;
-        }
-        return pc + n <= length ? n : 0;
+    bool refuse(const char* why) {
+        reason = why;
+        return false;
     }
 
-    bool localOk(uint32_t index, uint32_t slots) const { return index + slots <= maxLocals; }
+    uint32_t lengthAt(uint32_t pc) const { return instructionLength(code, length, pc); }
+
+    bool localOk(uint32_t index, uint32_t slots) {
+        return index + slots <= maxLocals || refuse("Illegal local variable number");
+    }
 
     // Queues `target` with `h`; false when it is no instruction or the heights disagree.
     bool flowTo(int64_t target, int h) {
-        if (target < 0 || target >= length || !start[target] || h < 0 || h > maxStack) return false;
+        if (target < 0 || target >= length || !start[target]) return refuse("Illegal target of jump or branch");
+        if (h < 0) return refuse("Unable to pop operand off an empty stack");
+        if (h > maxStack) return refuse("Operand stack overflow");
         if (height[target] == h) return true;
-        if (height[target] != -1) return false;
+        if (height[target] != -1) return refuse("Inconsistent stack height");
         height[target] = h;
         work.push_back(static_cast<uint32_t>(target));
         return true;
@@ -282,9 +244,9 @@ struct Checker {
             else return false;
             break;
         }
-        if (h < pop) return false;
+        if (h < pop) return refuse("Unable to pop operand off an empty stack");
         int after = h - pop + push;
-        if (after > maxStack) return false;
+        if (after > maxStack) return refuse("Operand stack overflow");
         if (op >= OP_ifeq && op <= OP_if_acmpne) {
             if (!flowTo(static_cast<int64_t>(pc) + static_cast<int16_t>(u16(p + 1)), after)) return false;
         } else if (op == OP_ifnull || op == OP_ifnonnull || op == OP_goto_) {
@@ -294,39 +256,52 @@ struct Checker {
         }
         if (op == OP_jsr || op == OP_jsr_w) after = h;
         if (fallsThrough) {
-            if (pc + len >= length) return false;   // running off the end of the code
+            if (pc + len >= length) return refuse("Falling off the end of the code");
             if (!flowTo(pc + len, after)) return false;
         }
         return true;
     }
 
     bool run() {
-        if (length == 0) return false;
+        if (length == 0) return refuse("Code is empty");
         start.assign(length, 0);
         height.assign(length, -1);
         for (uint32_t pc = 0; pc < length;) {
             uint32_t len = lengthAt(pc);
-            if (len == 0) return false;
+            where = pc;
+            if (len == 0) return refuse("Illegal instruction or instruction past the end of the code");
             start[pc] = 1;
             pc += len;
         }
+        where = 0;
         if (!flowTo(0, 0)) return false;
         const MethodExtras* extras = method->extras;
         if (extras && extras->exceptionTable) {
             for (uint16_t i = 0; i < extras->exceptionTableLength; ++i) {
                 const ExceptionTableEntry& e = extras->exceptionTable[i];
-                if (e.startPc >= length || e.endPc > length || e.startPc > e.endPc || !start[e.startPc]) return false;
-                if (maxStack < 1 || !flowTo(e.handlerPc, 1)) return false;
+                where = e.handlerPc;
+                if (e.startPc >= length || e.endPc > length || e.startPc > e.endPc || !start[e.startPc] ||
+                    (e.endPc < length && !start[e.endPc]))
+                    return refuse("Illegal exception table range");
+                if (maxStack < 1) return refuse("Operand stack overflow");
+                if (!flowTo(e.handlerPc, 1)) return refuse("Illegal exception table handler");
             }
         }
         while (!work.empty()) {
             uint32_t pc = work.back();
             work.pop_back();
+            where = pc;
             if (!step(pc, lengthAt(pc))) return false;
         }
         return true;
     }
 };
+
+// Why each refused method was refused, by method id.
+std::unordered_map<uint32_t, std::string>& refusals() {
+    static std::unordered_map<uint32_t, std::string> messages;
+    return messages;
+}
 
 std::vector<uint8_t>& checkedMethods() {
     static std::vector<uint8_t> checked;   // by method id: 0 unchecked, 1 good, 2 refused
@@ -335,18 +310,100 @@ std::vector<uint8_t>& checkedMethods() {
 
 }  // namespace
 
-bool checkCode(RuntimeMethod* method, RuntimeClass* cls) {
-    Checker checker{method, cls, method->bytecode(), method->codeLength(), method->maxLocals(), method->maxStack(),
-                    {}, {}, {}};
-    return checker.run();
+uint32_t instructionLength(const uint8_t* code, uint32_t length, uint32_t pc) {
+    uint8_t op = code[pc];
+    uint32_t n;
+    switch (op) {
+    case OP_tableswitch: {
+        uint32_t at = (pc + 4) & ~3u;
+        if (at + 12 > length) return 0;
+        int64_t low = s32(code + at + 4), high = s32(code + at + 8);
+        if (high < low) return 0;
+        uint64_t end = at + 12 + 4 * static_cast<uint64_t>(high - low + 1);
+        return end > length ? 0 : static_cast<uint32_t>(end - pc);
+    }
+    case OP_lookupswitch: {
+        uint32_t at = (pc + 4) & ~3u;
+        if (at + 8 > length) return 0;
+        int64_t pairs = s32(code + at + 4);
+        if (pairs < 0) return 0;
+        uint64_t end = at + 8 + 8 * static_cast<uint64_t>(pairs);
+        return end > length ? 0 : static_cast<uint32_t>(end - pc);
+    }
+    case OP_wide:
+        if (pc + 1 >= length) return 0;
+        n = code[pc + 1] == OP_iinc ? 6 : 4;
+        break;
+    case OP_unboxret:
+        // Its operand byte is the return instruction that runs next: the
+        // interpreter steps over unboxret alone, and so does the check.
+        n = 1;
+        break;
+    case OP_bipush: case OP_ldc: case OP_newarray: case OP_ret:
+    case OP_iload: case OP_lload: case OP_fload: case OP_dload: case OP_aload:
+    case OP_istore: case OP_lstore: case OP_fstore: case OP_dstore: case OP_astore:
+        n = 2;
+        break;
+    case OP_sipush: case OP_ldc_w: case OP_ldc2_w: case OP_iinc: case OP_getstatic: case OP_putstatic:
+    case OP_getfield: case OP_putfield: case OP_invokevirtual: case OP_invokespecial: case OP_invokestatic:
+    case OP_new_: case OP_anewarray: case OP_checkcast: case OP_instanceof: case OP_goto_: case OP_jsr:
+    case OP_ifnull: case OP_ifnonnull:
+        n = 3;
+        break;
+    case OP_multianewarray:
+        n = 4;
+        break;
+    case OP_invokeinterface: case OP_invokedynamic: case OP_goto_w: case OP_jsr_w: case OP_packargs:
+        n = 5;
+        break;
+    default:
+        if (op >= OP_ifeq && op <= OP_if_acmpne) n = 3;
+        else if (opcodeName(op)) n = 1;
+        else return 0;   // undefined opcodes are refused
+        break;
+    }
+    return pc + n <= length ? n : 0;
 }
 
-bool codeChecked(RuntimeMethod* method, RuntimeClass* cls) {
+std::string checkCode(RuntimeMethod* method, RuntimeClass* cls) {
+    Checker checker{method, cls, method->bytecode(), method->codeLength(), method->maxLocals(), method->maxStack(),
+                    {}, {}, {}};
+    if (!checker.run()) {
+        uint32_t at = checker.where;
+        const char* op = at < checker.length ? opcodeName(checker.code[at]) : nullptr;
+        std::string_view className = cls ? cls->name : std::string_view("?");
+        return std::string(checker.reason) + "\nException Details:\n  Location:\n    " + std::string(className) + "." +
+               std::string(methodName(method)) + std::string(methodDescriptor(method)) + " @" + std::to_string(at) +
+               ": " + (op ? op : "?");
+    }
+    // The VM's own library is built with it and trusted unless asked otherwise.
+    if (!cls || (cls->isSystem() && cls->loader == 0 && !verifyLibraryClasses())) return {};
+    return verifyMethodTypes(method, cls);
+}
+
+bool codeChecked(RuntimeMethod* method, RuntimeClass* cls, uint32_t keepTop) {
     auto& checked = checkedMethods();
     if (method->id >= checked.size()) checked.resize(method->id + 1, 0);
-    uint8_t& state = checked[method->id];
-    if (state == 0) state = checkCode(method, cls) ? 1 : 2;
-    return state == 1;
+    if (checked[method->id] == 0) {
+        // The check may load classes: the caller's frame and the arguments
+        // up to keepTop stay on the stack the collector scans.
+        uint32_t top = 0;
+        if (CurrentStack) {
+            top = CurrentStack->top;
+            if (keepTop > top) CurrentStack->top = keepTop;
+        }
+        std::string failure = checkCode(method, cls);
+        if (CurrentStack) CurrentStack->top = top;
+        if (method->id >= checked.size()) checked.resize(method->id + 1, 0);
+        checked[method->id] = failure.empty() ? 1 : 2;
+        if (!failure.empty()) refusals()[method->id] = std::move(failure);
+    }
+    return checked[method->id] == 1;
+}
+
+std::string codeCheckFailure(const RuntimeMethod* method) {
+    auto it = refusals().find(method->id);
+    return it == refusals().end() ? std::string() : it->second;
 }
 
 }  // namespace kiv

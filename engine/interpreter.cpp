@@ -225,10 +225,11 @@ setup_frame: {
     // Frame of bytecode method m of class c whose arguments are at base + f.
     // Code that fails the one-time check never runs: the frame is not made
     // and the caller sees a LinkageError.
-    if (!codeChecked(m, c)) {
+    if (!codeChecked(m, c, f + static_cast<uint32_t>(m->argSlots() + (m->isStatic() ? 0 : 1)))) {
+        base = CurrentStack->base;
         if (m->flags & ACC_SYNCHRONIZED) exitMonitorOrRaise(syncObjectOf(c, m, base + f), "Monitor Exit Fault");
         CurrentStack->top = f - 4;
-        throwException("java/lang/LinkageError", methodName(m));
+        throwException("java/lang/VerifyError", codeCheckFailure(m));
         if (f - 4 == entryTop) goto exit;
         const Slot* link = base + f - 4;
         if ((link[3] & ~FRAME_INDEX_MASK) == FRAME_FLAG_INIT) {
@@ -253,6 +254,7 @@ setup_frame: {
         pc = code + link[1];
         goto handle_exception;
     }
+    base = CurrentStack->base;   // checking a method the first time may have grown the stack
     uint32_t maxLocals = m->maxLocals(), maxStack = m->maxStack();
     lp = base + f;
     sp = lp + maxLocals;

@@ -2,6 +2,7 @@
 // -D<name>=<value>; -Xmx, -Xms and -Xss with the size attached (-Xmx64m) or
 // as the next argument (-Xmx 64M); -version, --version, -showversion; -help,
 // -? and --help; and java options that kiv accepts without acting on them.
+#include "engine/bytecode_verifier.h"
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -149,6 +150,11 @@ std::optional<OptionStep> handleJavaSpelling(ParseSession& s, const std::vector<
         s.env.printMessage(launcherUsageText(), false);
         s.quit = true;
         return quit();
+    }
+    if (word == "Xverify:all") {
+        // The VM's own library classes are checked like the program's.
+        setVerifyLibraryClasses(true);
+        return OptionStep{OptionStep::NEXT, i + 1};
     }
     if (isIgnoredJavaOption(word)) {
         s.warn("ignoring option " + arg + " (kiv does not support it)");

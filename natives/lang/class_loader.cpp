@@ -1,5 +1,6 @@
 // Natives of java/lang/ClassLoader: the chain of created loaders and
 // defineClass.
+#include "engine/bytecode_verifier.h"
 #include <optional>
 #include <string>
 
@@ -38,7 +39,8 @@ namespace {
 
 // Defines data[offset .. offset+length-1] for `loader`. A null name means
 // "whatever class the bytes hold", as in Java.
-Slot defineFor(ObjectHandle loader, ObjectHandle name, ObjectHandle data, int32_t offset, int32_t length) {
+Slot defineFor(ObjectHandle loader, ObjectHandle name, ObjectHandle data, int32_t offset, int32_t length,
+               bool proxy = false) {
     if (!data || !storageOf(data)) {
         throwException("java/lang/NullPointerException");
         return 0;
@@ -63,6 +65,7 @@ Slot defineFor(ObjectHandle loader, ObjectHandle name, ObjectHandle data, int32_
         className = *inBytes;
     }
     RuntimeClass* cls = defineClass(className, bytes, static_cast<size_t>(length), loader);
+    if (cls && proxy) cls->kind |= KIND_PROXY;   // its code may use the proxy opcodes
     return cls ? classObjectOf(cls) : 0;
 }
 
@@ -88,7 +91,7 @@ Slot classLoaderDefineClass(Slot* args) {
 // loader passed first; a null loader defines the class as one of the VM's own
 // (the proxy then resolves its interfaces through the class path).
 Slot proxyCreateClass(Slot* args) {
-    return defineFor(argObject(args, 0), argObject(args, 1), argObject(args, 2), argInt(args, 3), argInt(args, 4));
+    return defineFor(argObject(args, 0), argObject(args, 1), argObject(args, 2), argInt(args, 3), argInt(args, 4), true);
 }
 
 }  // namespace kiv::natives

@@ -175,7 +175,13 @@ void ClassFileBuilder::method(uint16_t flags, std::string_view name, std::string
             putU16(body, h.handler);
             putU16(body, h.catchType);
         }
-        putU16(body, lines.empty() ? 0 : 1);
+        putU16(body, (lines.empty() ? 0 : 1) + (stackMap_.empty() ? 0 : 1));
+        if (!stackMap_.empty()) {
+            putU16(body, utf8("StackMapTable"));
+            putU32(body, static_cast<uint32_t>(stackMap_.size()));
+            body.insert(body.end(), stackMap_.begin(), stackMap_.end());
+            stackMap_.clear();
+        }
         if (!lines.empty()) {
             putU16(body, utf8("LineNumberTable"));
             putU32(body, static_cast<uint32_t>(2 + 4 * lines.size()));

@@ -48,6 +48,8 @@ public:
     void method(uint16_t flags, std::string_view name, std::string_view descriptor, std::vector<uint8_t> code = {},
                 std::vector<Handler> handlers = {}, std::vector<std::pair<uint16_t, uint16_t>> lines = {});
     void classAttribute(std::string_view name, std::vector<uint8_t> body);
+    // The StackMapTable body (frame count and frames) the next method's code gets.
+    void stackMapForNextMethod(std::vector<uint8_t> body) { stackMap_ = std::move(body); }
 
     std::vector<uint8_t> build() const;
     const std::string& name() const { return name_; }
@@ -57,13 +59,14 @@ private:
 
     std::string name_;
     uint16_t accessFlags_;
-    uint16_t major_ = 52;
+    uint16_t major_ = 49;   // no stack maps: the verifier infers types
     uint16_t thisIndex_ = 0, superIndex_ = 0;
     std::vector<uint8_t> pool_;
     uint16_t poolCount_ = 1;
     std::map<std::vector<uint8_t>, uint16_t> known_;
     std::vector<uint16_t> interfaces_;
     std::vector<std::vector<uint8_t>> fields_, methods_, attributes_;
+    std::vector<uint8_t> stackMap_;
 };
 
 // Big-endian appenders shared by the builders.

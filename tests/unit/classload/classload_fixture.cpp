@@ -17,6 +17,7 @@ static const char* const ERROR_CLASSES[] = {
     "java/lang/ClassFormatError",       "java/lang/LinkageError",
     "java/lang/SecurityException",      "java/lang/ClassNotFoundException",
     "java/lang/NoClassDefFoundError",   "java/lang/ClassCircularityError",
+    "java/lang/VerifyError",
 };
 
 void ClassLoadTest::SetUp() {

@@ -171,3 +171,44 @@ TEST_F(MalformedClassTest, BadIndexesAndKindsAreRefused) {
 
 }  // namespace
 }  // namespace kiv::testing
+
+namespace kiv::testing {
+namespace {
+
+// Constant-pool text must be modified UTF-8, and field types must be types
+// of at most 255 array dimensions.
+TEST_F(MalformedClassTest, TextAndFieldTypesAreChecked) {
+    struct Case {
+        const char* what;
+        std::string text;         // an extra Utf8 constant
+        std::string fieldType;    // the descriptor of field g
+        bool loads;
+    } cases[] = {
+        {"plain text", "abc", "I", true},
+        {"two- and three-byte forms, encoded zero", "\xC3\xA9\xE2\x82\xAC\xC0\x80", "I", true},
+        {"a zero byte", std::string("a\0b", 3), "I", false},
+        {"byte 0xFC", "a\xFC", "I", false},
+        {"four-byte form", "\xF0\x9F\x98\x80", "I", false},
+        {"lead byte without its continuation", "\xE1\x80" "a", "I", false},
+        {"lead byte at the end", "ab\xE1", "I", false},
+        {"continuation without a lead", "\x80", "I", false},
+        {"255 dimensions", "x", std::string(255, '[') + "I", true},
+        {"256 dimensions", "x", std::string(256, '[') + "I", false},
+        {"no such type", "x", "X", false},
+        {"class type without its end", "x", "Ljava/lang/Object", false},
+        {"two types", "x", "II", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ClassFileBuilder builder("t/Text" + std::to_string(n++));
+        builder.utf8(c.text);
+        builder.field(0x0001, "g", c.fieldType);
+        RuntimeClass* cls = define(builder);
+        EXPECT_EQ(cls != nullptr, c.loads) << c.what;
+        Raised raised = takePending();
+        EXPECT_EQ(raised.className, c.loads ? "" : "java/lang/ClassFormatError") << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace kiv::testing

@@ -189,6 +189,14 @@ TEST(ZipArchive, DamagedEntriesFailWithTheirText) {
         {"size above the entry cap", 1,
          [](auto& z, const auto& l, size_t i) { setU32(z, l.centralHeaders[i] + 24, 0xFFFFFFFF); },
          ZIP_ERROR_ENTRY_TOO_LARGE},
+        {"a changed byte in a stored entry", 0,
+         [](auto& z, const auto& l, size_t i) {
+             uint16_t nameLength = static_cast<uint16_t>(z[l.localHeaders[i] + 26] | z[l.localHeaders[i] + 27] << 8);
+             z[l.localHeaders[i] + 30 + nameLength] ^= 0x20;
+         },
+         ZIP_ERROR_CRC},
+        {"a deflated entry whose checksum differs", 1,
+         [](auto& z, const auto& l, size_t i) { z[l.centralHeaders[i] + 16] ^= 1; }, ZIP_ERROR_CRC},
         {"stored sizes disagree", 0,
          [](auto& z, const auto& l, size_t i) { setU32(z, l.centralHeaders[i] + 24, 3); }, ZIP_ERROR_INFLATE_LENGTH},
     };

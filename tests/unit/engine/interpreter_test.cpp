@@ -120,17 +120,18 @@ TEST_F(InterpreterTest, CodeCheckRefusesWhatTheLoopCouldNotSurvive) {
         ASSERT_NE(cls, nullptr) << c.what;
         MethodRef m = lookupMethod(cls, "m", "()V", false);
         ASSERT_NE(m.method, nullptr);
-        EXPECT_EQ(checkCode(m.method, cls), c.good) << c.what;
+        EXPECT_EQ(checkCode(m.method, cls).empty(), c.good) << c.what << ": " << checkCode(m.method, cls);
     }
 }
 
-TEST_F(InterpreterTest, RefusedCodeRaisesLinkageErrorInsteadOfRunning) {
+TEST_F(InterpreterTest, RefusedCodeRaisesVerifyErrorInsteadOfRunning) {
     RuntimeClass* cls = defineMethod("()I", {OP_iload, 200, OP_ireturn});
     ASSERT_NE(cls, nullptr);
     run(cls, "()I", {});
     Raised raised = takePending();
-    EXPECT_EQ(raised.className, "java/lang/LinkageError");
-    EXPECT_EQ(raised.message, "m");
+    EXPECT_EQ(raised.className, "java/lang/VerifyError");
+    EXPECT_EQ(raised.message.substr(0, raised.message.find('\n')), "Illegal local variable number");
+    EXPECT_NE(raised.message.find(std::string(cls->name) + ".m()I @0: iload"), std::string::npos) << raised.message;
 }
 
 }  // namespace

@@ -252,7 +252,11 @@ public class Thread implements Runnable {
     /** Called by the VM (on the system thread) when a thread ends with an exception. */
     static void uncaughtException(Thread thread, Throwable exception) {
         if (thread == null) {
-            ThreadGroup.printException(null, exception);
+            try {
+                ThreadGroup.printException(null, exception);
+            } catch (Throwable failure) {
+                reportHandlerFailure(failure, "?");
+            }
             return;
         }
         thread.dispatchUncaughtException(exception);
@@ -261,8 +265,24 @@ public class Thread implements Runnable {
     private void dispatchUncaughtException(Throwable e) {
         try {
             getUncaughtExceptionHandler().uncaughtException(this, e);
+        } catch (Throwable failure) {
+            reportHandlerFailure(failure, name);
+        }
+    }
+
+    /**
+     * Reports an exception thrown while handling an uncaught one (by the
+     * handler, or by the exception's own getMessage or toString while it was
+     * printed): one line naming its class, and nothing of it that could
+     * throw again.
+     */
+    static void reportHandlerFailure(Throwable failure, String threadName) {
+        try {
+            System.err.print("\nException: " + failure.getClass().getName()
+                    + " thrown from the UncaughtExceptionHandler in thread \"" + threadName + "\"\n");
+            System.err.flush();
         } catch (Throwable ignored) {
-            // An exception thrown by the handler is ignored, as in Java.
+            // Nothing is left to report it with.
         }
     }
 

@@ -71,7 +71,15 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
     /** Reports an exception that ended thread t, as Java's default handler words it. */
     static void printException(Thread t, Throwable e) {
         String threadName = t == null ? "?" : t.getName();
-        String trace = e.traceText();
+        String trace;
+        try {
+            trace = e.traceText();
+        } catch (RuntimeException | Error failure) {
+            // The exception's getMessage or toString threw: the caller reports that.
+            System.err.print("Exception in thread \"" + threadName + "\" ");
+            System.err.flush();
+            throw failure;
+        }
         boolean shown = false;
         try {
             shown = displayUncaughtException(threadName, trace);

@@ -31,7 +31,12 @@ public final class RunMainThread extends Thread {
         } catch (Throwable t) {
             // Only the splash and cursor depend on it.
         }
-        int status = runMain();
+        int status = 1;
+        try {
+            status = runMain();
+        } catch (Throwable t) {
+            // Reporting the program's exception failed in a way not caught below.
+        }
         Thread.waitForNonDaemonThreads();
         Runtime.getRuntime().exit(status);
     }
@@ -68,16 +73,32 @@ public final class RunMainThread extends Thread {
             if (handler != getThreadGroup() || Thread.getDefaultUncaughtExceptionHandler() != null) {
                 try {
                     handler.uncaughtException(this, t);
-                } catch (Throwable ignored) {
-                    // Java ignores what a handler throws.
+                } catch (Throwable failure) {
+                    reportHandlerFailure(failure);
                 }
                 return 1;
             }
-            System.err.print("Exception in thread \"main\" ");
-            t.printStackTrace();
+            try {
+                System.err.print("Exception in thread \"main\" ");
+                t.printStackTrace();
+            } catch (Throwable failure) {
+                // The exception's own getMessage or toString threw.
+                reportHandlerFailure(failure);
+            }
             return 1;
         }
         return 0;
+    }
+
+    /** As Java reports an exception thrown while an uncaught one was reported. */
+    private static void reportHandlerFailure(Throwable failure) {
+        try {
+            System.err.print("\nException: " + failure.getClass().getName()
+                    + " thrown from the UncaughtExceptionHandler in thread \"main\"\n");
+            System.err.flush();
+        } catch (Throwable ignored) {
+            // Nothing is left to report it with.
+        }
     }
 
     /**
