@@ -5,13 +5,9 @@
 
 namespace kiv::gui {
 
-namespace {
-
 int64_t monotonicMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-
-}  // namespace
 
 CoalescingDelays& coalescingDelays() {
     static CoalescingDelays delays;

@@ -57,3 +57,8 @@ private:
 };
 
 }  // namespace kiv::gui
+
+namespace kiv::gui {
+// Milliseconds of the monotonic clock, the time base of queue deadlines.
+int64_t monotonicMs();
+}  // namespace kiv::gui
