@@ -231,6 +231,11 @@ void Painter::fillRect(const IntRect& r, uint32_t argb) {
     if (r.empty()) return;
     IntRect a = intersect(r, clipArea());
     if (a.empty()) return;
+    if (op_ == RasterOp::Copy) {   // the common case: whole rows of one value
+        uint32_t v = combine(op_, argb, 0);
+        for (int y = a.y; y < a.bottom(); ++y) std::fill_n(target_.row(y) + a.x, a.width, v);
+        return;
+    }
     for (int y = a.y; y < a.bottom(); ++y) {
         uint32_t* row = target_.row(y);
         for (int x = a.x; x < a.right(); ++x) row[x] = combine(op_, argb, row[x]);

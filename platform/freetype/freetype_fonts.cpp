@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <unordered_map>
@@ -125,21 +126,12 @@ public:
         std::lock_guard<std::mutex> hold(fontLock());
         int baseline = y + ascent_;
         int pen = x;
-        std::vector<uint8_t> mask;
         for (size_t i = 0; i < length; ++i) {
             char32_t c = codePointAt(text, length, i);
             if (c == 0xFFFF) continue;   // the low half of a pair, drawn with the high half
-            if (load(c, true)) {
-                FT_Bitmap& b = face_->glyph->bitmap;
-                int w = static_cast<int>(b.width), h = static_cast<int>(b.rows);
-                mask.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-                for (int row = 0; row < h; ++row) {
-                    const uint8_t* src = b.buffer + static_cast<ptrdiff_t>(row) * b.pitch;
-                    for (int col = 0; col < w; ++col)
-                        mask[static_cast<size_t>(row * w + col)] = (src[col >> 3] >> (7 - (col & 7))) & 1;
-                }
-                painter.fillMask(pen + face_->glyph->bitmap_left, baseline - face_->glyph->bitmap_top, mask.data(), w, h, w, argb);
-            }
+            const Glyph* g = glyph(c);
+            if (g && g->width > 0)
+                painter.fillMask(pen + g->left, baseline - g->top, g->mask.data(), g->width, g->height, g->width, argb);
             pen += advanceAt(text, length, i);
         }
         int thickness = std::max(1, (ascent_ + descent_) / 20);
@@ -168,6 +160,35 @@ private:
         advances_.emplace(c, a);
         return a;
     }
+    struct Glyph {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::vector<uint8_t> mask;   // one byte per pixel, 0 or 1
+    };
+
+    // The rendered glyph of a code point, made once; nullptr when the face cannot render it.
+    const Glyph* glyph(char32_t c) {
+        auto it = glyphs_.find(c);
+        if (it != glyphs_.end()) return it->second.get();
+        std::unique_ptr<Glyph> g;
+        if (load(c, true)) {
+            g = std::make_unique<Glyph>();
+            FT_Bitmap& b = face_->glyph->bitmap;
+            g->width = static_cast<int>(b.width);
+            g->height = static_cast<int>(b.rows);
+            g->left = face_->glyph->bitmap_left;
+            g->top = face_->glyph->bitmap_top;
+            g->mask.assign(static_cast<size_t>(g->width) * static_cast<size_t>(g->height), 0);
+            for (int row = 0; row < g->height; ++row) {
+                const uint8_t* src = b.buffer + static_cast<ptrdiff_t>(row) * b.pitch;
+                for (int col = 0; col < g->width; ++col)
+                    g->mask[static_cast<size_t>(row * g->width + col)] = (src[col >> 3] >> (7 - (col & 7))) & 1;
+            }
+        }
+        const Glyph* result = g.get();
+        glyphs_.emplace(c, std::move(g));
+        return result;
+    }
+
     bool load(char32_t c, bool render) {
         FT_Matrix shear{0x10000, synthItalic_ ? 0x3333 : 0, 0, 0x10000};   // 0.2 slant for italic
         libs_.FT_Set_Transform(face_, &shear, nullptr);
@@ -185,6 +206,7 @@ private:
     bool synthBold_ = false, synthItalic_ = false;
     std::string family_;
     std::unordered_map<char32_t, int> advances_;
+    std::unordered_map<char32_t, std::unique_ptr<Glyph>> glyphs_;
 };
 
 struct RequestLess {
