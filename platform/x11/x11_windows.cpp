@@ -9,6 +9,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <clocale>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -73,7 +75,12 @@ Connection& connection() {
 class X11Window : public HostWindow {
 public:
     X11Window(Connection& c, WindowEvents* events) : c_(c), events_(events) {}
-    ~X11Window() override = default;
+    // Tasks run between the GUI thread's presentations, so once this task
+    // ran the GUI thread holds no pointer to the window.
+    ~X11Window() override {
+        close();
+        c_.runOnGui([this] { c_.forget(this); });
+    }
 
     bool create(const WindowSpec& spec, std::string* error);
     void setVisible(bool visible) override;
@@ -112,7 +119,7 @@ private:
     IntRect dirtyArea_;   // under bitmapLock_
     int lastMoveX_ = -1, lastMoveY_ = -1;
     bool mappedOnce_ = false;
-    bool closed_ = false;
+    std::atomic<bool> closed_{false};
 };
 
 bool Connection::open(std::string* error) {
@@ -132,8 +139,15 @@ bool Connection::open(std::string* error) {
     wmDelete = x->XInternAtom(display, "WM_DELETE_WINDOW", False);
     netWmName = x->XInternAtom(display, "_NET_WM_NAME", False);
     utf8String = x->XInternAtom(display, "UTF8_STRING", False);
+    // The input method works in the locale that is current when it opens;
+    // a UTF-8 locale lets it deliver every character of any layout. The
+    // process keeps its own locale afterwards.
+    std::string savedLocale = setlocale(LC_CTYPE, nullptr);
+    const char* chosen = setlocale(LC_CTYPE, "");
+    if (!chosen || std::string(chosen) == "C" || std::string(chosen) == "POSIX") setlocale(LC_CTYPE, "C.UTF-8");
     x->XSetLocaleModifiers("");
     im = x->XOpenIM(display, nullptr, nullptr, nullptr);
+    setlocale(LC_CTYPE, savedLocale.c_str());
     if (::pipe2(wakeFds_, O_CLOEXEC | O_NONBLOCK) != 0) {
         *error = "cannot create the GUI wake-up pipe";
         return false;
@@ -342,6 +356,7 @@ void X11Window::close() {
 }
 
 void X11Window::invalidate(const IntRect& area) {
+    if (closed_) return;
     {
         std::lock_guard<std::mutex> hold(bitmapLock_);
         dirtyArea_ = draw::unite(dirtyArea_, draw::intersect(area, bitmap_.bounds()));

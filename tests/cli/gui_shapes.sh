@@ -114,12 +114,13 @@ wait_lines 1 || fail "no click line: $(cat "$work/out.txt")"
 xdotool mousemove --window "$window" 250 150 click 3
 wait_lines 2 || fail "no second click line: $(cat "$work/out.txt")"
 xdotool windowfocus --sync "$window"
-xdotool type --delay 20 'aZ'
-wait_lines 4 || fail "no key lines: $(cat "$work/out.txt")"
+# Letters of other layouts arrive through the input method.
+xdotool type --delay 20 'aZéж'
+wait_lines 6 || fail "no key lines: $(cat "$work/out.txt")"
 xdotool key q
 wait_exit
 [ "$status" = 0 ] || fail "q ended the program with status $status: $(cat "$work/err.txt")"
-printf 'click 30 40\nclick 250 150\nkey a\nkey Z\nkey q\n' > "$work/want.txt"
+printf 'click 30 40\nclick 250 150\nkey a\nkey Z\nkey é\nkey ж\nkey q\n' > "$work/want.txt"
 diff "$work/want.txt" "$work/out.txt" > "$work/diff.txt" || fail "output differs: $(cat "$work/diff.txt")"
 
 # The window manager's close request (WM_DELETE_WINDOW) ends it with status 0 too.
