@@ -27,7 +27,7 @@ ok=1
 fail() { echo "FAIL: $*"; ok=0; }
 
 javac -nowarn -Xlint:-options -source 8 -target 8 -bootclasspath "$classes" -d "$work/out" \
-  "$here/examples/gui/Shapes.java" || { echo "FAIL: Shapes.java does not compile"; exit 1; }
+  "$here/examples/gui/Shapes.java" "$here/tests/gui/EventLog.java" || { echo "FAIL: the programs do not compile"; exit 1; }
 
 # Without a display: one clear exception, no crash.
 env -u DISPLAY "$kiv" -classpath "$work/out" Shapes > "$work/nodisplay.out" 2> "$work/nodisplay.err"
@@ -48,13 +48,14 @@ number=$(head -n1 "$work/displayfd")
 [ -n "$number" ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
 export DISPLAY=":$number"
 
-start_shapes() {
+start_program() {
   : > "$work/out.txt"
-  "$kiv" -classpath "$work/out" Shapes > "$work/out.txt" 2> "$work/err.txt" &
+  "$kiv" -classpath "$work/out" "$1" > "$work/out.txt" 2> "$work/err.txt" &
   kiv_pid=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Shapes$' | head -n1)
-  [ -n "$window" ] || { echo "FAIL: no Shapes window: $(cat "$work/err.txt")"; exit 1; }
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1)
+  [ -n "$window" ] || { echo "FAIL: no $1 window: $(cat "$work/err.txt")"; exit 1; }
 }
+start_shapes() { start_program Shapes; }
 # Waits until the program's output has `count` lines.
 wait_lines() {
   for _ in $(seq 1 300); do
@@ -150,6 +151,38 @@ x.XFlush(d)
 PY
 wait_exit
 [ "$status" = 0 ] || fail "the close request ended the program with status $status: $(cat "$work/err.txt")"
+
+# Synthesized input and the exact records the program receives: buttons
+# (right adds SPECIAL 8, Shift adds 4), wheel, special keys with SPECIAL,
+# characters, releases by key number (A is 65, Shift 16, Control 17),
+# Control+H as BACKSPACE; modifier keys alone give no press.
+start_program EventLog
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 10 20 click 1
+xdotool mousemove --window "$window" 30 40 keydown shift click 3 keyup shift
+xdotool mousemove --window "$window" 50 60 click 4 click 5
+xdotool key a key Left key ctrl+h key Escape
+wait_exit
+[ "$status" = 0 ] || fail "EventLog ended with status $status: $(cat "$work/err.txt")"
+cat > "$work/want.txt" <<'LOG'
+pointer 200 10 20 0
+pointer 202 10 20 0
+pointer 200 30 40 12
+pointer 202 30 40 12
+key 101 16 4
+pointer 206 50 60 0
+pointer 207 50 60 0
+key 100 97 0
+key 101 65 0
+key 100 75006 8
+key 101 75006 8
+key 100 75011 10
+key 101 17 2
+key 101 72 0
+key 100 75012 8
+key 101 75012 8
+LOG
+diff "$work/want.txt" "$work/out.txt" > "$work/diff.txt" || fail "event records differ: $(cat "$work/diff.txt")"
 
 [ $ok = 1 ] && echo PASS
 [ $ok = 1 ]
