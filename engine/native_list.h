@@ -220,7 +220,55 @@
     N("java/util/TimeZone", "nativeGetDefault", "()Ljava/lang/String;", timeZoneNativeGetDefault) \
     /* natives of classes without an implementation: they raise UnsatisfiedLinkError */ \
     N("kiv/fx/Buffer", "nativeClear", "(IIIII)Z", stubUnsatisfiedNative) \
-    N("kiv/fx/Graphics", "getRGB", "([IIIIIII)Z", stubUnsatisfiedNative)
+    N("kiv/fx/Graphics", "getRGB", "([IIIIIII)Z", stubUnsatisfiedNative) \
+    /* kiv/fx: windows, drawing and fonts */ \
+    N("kiv/fx/gui/NativeWindowSurface", "nativeInit", "()V", nativeWindowSurfaceNativeInit) \
+    N("kiv/fx/gui/NativeWindowSurface", "doCreate", "(Lkiv/fx/gui/WindowCreationData;)V", nativeWindowSurfaceDoCreate) \
+    N("kiv/fx/gui/NativeWindowSurface", "setFlags", "(II)I", nativeWindowSurfaceSetFlags) \
+    N("kiv/fx/gui/NativeWindowSurface", "setGuiFlags", "(II)I", nativeWindowSurfaceSetGuiFlags) \
+    N("kiv/fx/gui/NativeWindowSurface", "getFlagsForSize", "(IIII)I", nativeWindowSurfaceGetFlagsForSize) \
+    N("kiv/fx/gui/NativeWindowSurface", "getSetState", "(I)I", nativeWindowSurfaceGetSetState) \
+    N("kiv/fx/gui/NativeWindowSurface", "setVisible", "(Z)V", nativeWindowSurfaceSetVisible) \
+    N("kiv/fx/gui/NativeWindowSurface", "doClose", "()V", nativeWindowSurfaceDoClose) \
+    N("kiv/fx/gui/NativeWindowSurface", "getBounds", "(Lkiv/fx/Rect;)Z", nativeWindowSurfaceGetBounds) \
+    N("kiv/fx/gui/NativeWindowSurface", "getClientRect", "(Lkiv/fx/Rect;)Z", nativeWindowSurfaceGetClientRect) \
+    N("kiv/fx/gui/NativeWindowSurface", "setClientRect", "(IIII)Z", nativeWindowSurfaceSetClientRect) \
+    N("kiv/fx/gui/NativeWindowSurface", "setBounds", "(IIII)Z", nativeWindowSurfaceSetClientRect) \
+    N("kiv/fx/gui/NativeWindowSurface", "getScreenRect", "(ILkiv/fx/Rect;Z)Z", nativeWindowSurfaceGetScreenRect) \
+    N("kiv/fx/gui/NativeWindowSurface", "doGetDPI", "([D)Z", nativeWindowSurfaceDoGetDPI) \
+    N("kiv/fx/gui/NativeWindowSurface", "getSetTitle", "(Ljava/lang/String;Z)Ljava/lang/String;", nativeWindowSurfaceGetSetTitle) \
+    N("kiv/fx/gui/NativeWindowSurface", "requestRepaint", "(IIIIZ)V", nativeWindowSurfaceRequestRepaint) \
+    N("kiv/fx/gui/NativeWindowSurface", "postRawEvent", "(Lkiv/fx/gui/RawEvent;)V", nativeWindowSurfacePostRawEvent) \
+    N("kiv/fx/gui/NativeWindowSurface", "getRawEvent", "(Lkiv/fx/gui/RawEvent;J)Z", nativeWindowSurfaceGetRawEvent) \
+    N("kiv/fx/gui/NativeWindowSurface", "hasPendingEvents", "()Z", nativeWindowSurfaceHasPendingEvents) \
+    N("kiv/fx/gui/NativeWindowSurface", "nativeGetSetSIP", "(Lkiv/fx/gui/WindowSurface;I)I", stubUnsatisfiedNative) \
+    N("kiv/fx/Graphics", "nativeSetup", "(ILjava/lang/Object;Z)V", graphicsNativeSetup) \
+    N("kiv/fx/Graphics", "nativeSetPen", "(Lkiv/fx/Pen;)V", graphicsNativeSetPen) \
+    N("kiv/fx/Graphics", "nativeSetBrush", "(Lkiv/fx/Brush;)V", graphicsNativeSetBrush) \
+    N("kiv/fx/Graphics", "nativeSetFont", "(Lkiv/fx/Font;)V", graphicsNativeSetFont) \
+    N("kiv/fx/Graphics", "nativeSetDrawOp", "(I)V", graphicsNativeSetDrawOp) \
+    N("kiv/fx/Graphics", "nativeSetGamma", "(D)V", graphicsNativeSetGamma) \
+    N("kiv/fx/Graphics", "nativeCheckCapabilities", "(I)I", graphicsNativeCheckCapabilities) \
+    N("kiv/fx/Graphics", "translate", "(II)V", graphicsTranslate) \
+    N("kiv/fx/Graphics", "setClip", "(IIII)V", graphicsSetClip) \
+    N("kiv/fx/Graphics", "clearClip", "()V", graphicsClearClip) \
+    N("kiv/fx/Graphics", "getClip", "(Lkiv/fx/Rect;)Lkiv/fx/Rect;", graphicsGetClip) \
+    N("kiv/fx/Graphics", "nativeReset", "()V", graphicsNativeReset) \
+    N("kiv/fx/Graphics", "drawLine", "(IIII)V", graphicsDrawLine) \
+    N("kiv/fx/Graphics", "paintRect", "(IIIIZZ)V", graphicsPaintRect) \
+    N("kiv/fx/Graphics", "paintEllipse", "(IIIIZZ)V", graphicsPaintEllipse) \
+    N("kiv/fx/Graphics", "paintPolygon", "([I[IIIIZZ)V", graphicsPaintPolygon) \
+    N("kiv/fx/Graphics", "drawLines", "([I[IIIIZ)V", graphicsDrawLines) \
+    N("kiv/fx/Graphics", "drawRawText", "([CIIII)V", graphicsDrawRawText) \
+    N("kiv/fx/Graphics", "moveRect", "(IIIIII)V", graphicsMoveRect) \
+    N("kiv/fx/FontMetrics", "nativeCreate", "(ILjava/lang/Object;Lkiv/fx/Font;)V", fontMetricsNativeCreate) \
+    N("kiv/fx/FontMetrics", "getTextWidth", "(Ljava/lang/String;)I", fontMetricsGetTextWidthString) \
+    N("kiv/fx/FontMetrics", "getTextWidth", "([CII)I", fontMetricsGetTextWidthChars) \
+    N("kiv/fx/FontMetrics", "getCharWidth", "(C)I", fontMetricsGetCharWidth) \
+    N("kiv/fx/FontMetrics", "getFormattedTextPositions", "(Ljava/lang/String;Lkiv/fx/FormattedTextSpecs;[II)V", fontMetricsPositionsString) \
+    N("kiv/fx/FontMetrics", "getFormattedTextPositions", "([CIILkiv/fx/FormattedTextSpecs;[II)V", fontMetricsPositionsChars) \
+    N("kiv/fx/Font", "nativeListFonts", "(Lkiv/fx/ISurface;)[Ljava/lang/String;", fontNativeListFonts) \
+    N("kiv/fx/Font", "getSystemFont", "(ILkiv/fx/Font;)Z", fontGetSystemFont)
 
 #include "engine/slot.h"
 

@@ -1,8 +1,9 @@
 // kiv/sys/Vm.getSetVMValue(type, value, get): VM settings and statistics by
 // value code. The window-layer codes (keyboard flag, soft key bar) keep their
-// values here: this build has no window layer that reads them.
+// values here: the window layer does not read them.
 #include "classload/class_memory.h"
 #include "engine/native_list.h"
+#include "gui/raw_event_queue.h"
 #include "engine/native_support.h"
 #include "memory/object_heap.h"
 #include "startup/launch_options.h"
@@ -15,7 +16,6 @@ namespace {
 struct StoredValues {
     int32_t simulateInputPanel = 0;
     int32_t keyboardFlag = 0;
-    int32_t stored[3] = {0, 0, 0};   // codes 100, 101, 102
 };
 
 StoredValues& stored() {
@@ -51,9 +51,13 @@ Slot vmGetSetVMValue(Slot* args) {
         return 0;   // no soft key bar on this platform
     case 100:
     case 101:
-    case 102:
-        if (!get) v.stored[type - 100] = value;
-        return static_cast<Slot>(v.stored[type - 100]);
+    case 102: {
+        // The event queue's merge delays of pointer moves, resizes and paints.
+        gui::CoalescingDelays& d = gui::coalescingDelays();
+        int& delay = type == 100 ? d.move : type == 101 ? d.resize : d.paint;
+        if (!get) delay = value;
+        return static_cast<Slot>(delay);
+    }
     case 200:
         if (!get || !objectHeapExists()) return 0;
         return objectHeap().entryCount - objectHeap().freeEntryCount;
