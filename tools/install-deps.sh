@@ -9,7 +9,7 @@ set -euo pipefail
 # The window layer compiles against the X11, fontconfig and FreeType headers
 # and opens their libraries at run time too; its tests run Xvfb, xdotool and xwd.
 packages=(g++ cmake ninja-build libgtest-dev zlib1g-dev libsqlite3-dev libicu-dev libasound2-dev libx11-dev openjdk-17-jdk-headless clang libclang-rt-14-dev
-          libxext-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core xvfb xdotool x11-apps)
+          libxext-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core xvfb xdotool x11-apps python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
