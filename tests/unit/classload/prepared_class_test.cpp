@@ -10,12 +10,12 @@
 #include "classload_fixture.h"
 #include "classload/class_constants.h"
 #include "classload/class_tables.h"
+#include "classload/prepared_writer.h"
 #include "classload/load_errors.h"
 #include "classpath/class_pool.h"
 #include "classpath/image_table.h"
 #include "engine/exceptions.h"
 #include "memory/objects.h"
-#include "prepared_image_writer.h"
 
 namespace kiv::testing {
 namespace {
@@ -97,7 +97,7 @@ Shape shapeOf(RuntimeClass* cls) {
     return s;
 }
 
-class PreparedClassTest : public ClassLoadTest, public ::testing::WithParamInterface<PoolKind> {
+class PreparedClassTest : public ClassLoadTest, public ::testing::WithParamInterface<PreparedPoolKind> {
 protected:
     void TearDown() override {
         forgetDefined();
@@ -158,13 +158,13 @@ TEST_P(PreparedClassTest, ClassesReadBackAsTheyWereWritten) {
     EXPECT_EQ(expected[2].map, (std::vector<uint8_t>{0x18}));
 
     std::string error;
-    auto image = writePreparedImage(family, GetParam(), &error);
+    auto image = writePreparedImage(family, GetParam(), {}, &error);
     ASSERT_TRUE(image) << error;
     image_ = std::move(*image);
     for (const RuntimeClass* cls : family) forgetClass(const_cast<RuntimeClass*>(cls));
     ASSERT_NE(registerImage(image_.data(), image_.size()), nullptr);
     ASSERT_TRUE(prepareClassPoolTables());
-    EXPECT_EQ(installedClassPool() != nullptr, GetParam() == PoolKind::ClassPool);
+    EXPECT_EQ(installedClassPool() != nullptr, GetParam() == PreparedPoolKind::ClassPool);
 
     // Loading the subclass loads its superclass first; the interface loads on demand.
     RuntimeClass* derived = findClass("t/Derived");
@@ -190,7 +190,7 @@ TEST_P(PreparedClassTest, ClassesReadBackAsTheyWereWritten) {
     // Interface lookups follow the prepared interfaces list.
     EXPECT_EQ(lookupMethod(derived, "area", "()D", true).owner, derived);
 
-    if (GetParam() == PoolKind::ClassPool) {
+    if (GetParam() == PreparedPoolKind::ClassPool) {
         const ClassPool* pool = installedClassPool();
         EXPECT_EQ(derived->vmFlags & VMFLAG_CLASS_ID_MASK, 3);
         EXPECT_EQ(classById(3), derived);
@@ -202,9 +202,9 @@ TEST_P(PreparedClassTest, ClassesReadBackAsTheyWereWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPools, PreparedClassTest, ::testing::Values(PoolKind::ClassPool, PoolKind::UtfPool),
-                         [](const ::testing::TestParamInfo<PoolKind>& param) {
-                             return param.param == PoolKind::ClassPool ? "ClassPool" : "UtfPool";
+INSTANTIATE_TEST_SUITE_P(BothPools, PreparedClassTest, ::testing::Values(PreparedPoolKind::ClassPool, PreparedPoolKind::UtfPool),
+                         [](const ::testing::TestParamInfo<PreparedPoolKind>& param) {
+                             return param.param == PreparedPoolKind::ClassPool ? "ClassPool" : "UtfPool";
                          });
 
 // Corrupting prepared records must end in ClassFormatError as for class files.
@@ -213,7 +213,7 @@ class PreparedMalformedTest : public PreparedClassTest {};
 TEST_F(PreparedMalformedTest, EveryTruncationAndByteFlipIsSurvived) {
     std::vector<const RuntimeClass*> family = defineFamily();
     std::string error;
-    auto image = writePreparedImage(family, PoolKind::UtfPool, &error);
+    auto image = writePreparedImage(family, PreparedPoolKind::UtfPool, {}, &error);
     ASSERT_TRUE(image) << error;
     for (const RuntimeClass* cls : family) forgetClass(const_cast<RuntimeClass*>(cls));
     image_ = std::move(*image);
