@@ -5,6 +5,7 @@
 // PreparedClass records loaded by id; the records of an image with a UtfPool
 // are loaded by entry name. Every read must stay inside the registered bytes,
 // and a damaged record must be refused, never crash.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,14 +35,16 @@ uint32_t touch(const uint8_t* data, uint32_t length) {
 
 constexpr uint32_t kMaxClassesPerInput = 64;
 
-void loaded(kiv::fuzzing::World& world, kiv::RuntimeClass* cls) {
+// A class an input loaded is only touched: the caller takes every class the
+// input added out of the tables afterwards.
+uint32_t loaded(kiv::RuntimeClass* cls) {
     kiv::PendingException = 0;
-    if (cls && cls->linked) world.classes.push_back(cls);
+    return cls && cls->linked ? cls->instanceSlots + cls->methodCount : 0;
 }
 
 // The pool's tables by class id, every chain from its bucket head, and the
 // records of the first classes.
-uint32_t walkClassPool(kiv::fuzzing::World& world) {
+uint32_t walkClassPool() {
     using namespace kiv;
     const ClassPool* pool = installedClassPool();
     if (!pool || !prepareClassPoolTables()) return 0;
@@ -57,15 +60,15 @@ uint32_t walkClassPool(kiv::fuzzing::World& world) {
     for (uint32_t id = 1; id <= ids; ++id) {
         if (auto name = pool->utfPool.string(pool->nameIndex(id) & UTF_POOL_INDEX_MASK)) {
             // By name, as lookups go (the chain walk), then by id.
-            loaded(world, findClass(*name));
+            sum += loaded(findClass(*name));
         }
-        loaded(world, classById(id));
+        sum += loaded(classById(id));
     }
     return sum;
 }
 
 // The "<name>.class" records of an image with a UtfPool.
-void loadRecords(kiv::fuzzing::World& world, const kiv::ImageRecord& image) {
+void loadRecords(const kiv::ImageRecord& image) {
     using namespace kiv;
     ImageView view(image.base, image.length);
     uint32_t limit = view.entryCount() < kMaxClassesPerInput ? view.entryCount() : kMaxClassesPerInput;
@@ -74,7 +77,7 @@ void loadRecords(kiv::fuzzing::World& world, const kiv::ImageRecord& image) {
         if (!entry || entry->name.size() <= 6 || entry->name.substr(entry->name.size() - 6) != ".class") continue;
         std::string name(entry->name.substr(0, entry->name.size() - 6));
         if (searchClassTables(name)) continue;
-        loaded(world, parseClass(name, 0, entry->data, entry->length, false, image.utfPool));
+        loaded(parseClass(name, 0, entry->data, entry->length, false, image.utfPool));
     }
 }
 
@@ -113,13 +116,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if (currentFormatVersion() == 2) {
             // Prepared classes link against a small library; no bytecode runs.
-            fuzzing::World world;
-            DeferInitialisation defer;
-            sink = sink + walkClassPool(world);
-            for (int i = 0; i < imageCount(); ++i) {
-                const ImageRecord* image = imageAt(i);
-                if (image && image->utfPool) loadRecords(world, *image);
+            // The library is built again every few hundred inputs: the
+            // classes an input loads are taken out of the tables after it,
+            // but their class memory is only given back with the library.
+            static fuzzing::World* world = nullptr;
+            static int uses = 0;
+            if (!world || ++uses % 256 == 0) {
+                delete world;
+                world = new fuzzing::World;
             }
+            {
+                DeferInitialisation defer;
+                sink = sink + walkClassPool();
+                for (int i = 0; i < imageCount(); ++i) {
+                    const ImageRecord* image = imageAt(i);
+                    if (image && image->utfPool) loadRecords(*image);
+                }
+            }
+            // Everything the input loaded (superclasses found on the way
+            // included) leaves the tables before its bytes go away.
+            std::vector<RuntimeClass*> fromInput;
+            forEachLoadedClass([&](RuntimeClass* cls) {
+                if (std::find(world->classes.begin(), world->classes.end(), cls) == world->classes.end())
+                    fromInput.push_back(cls);
+            });
+            for (RuntimeClass* cls : fromInput) {
+                forgetClass(cls);
+                unregisterClass(cls);
+            }
+            PendingException = 0;
         }
     }
     // Keeps the 16-image table from filling over the run.
