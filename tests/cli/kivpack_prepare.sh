@@ -36,6 +36,7 @@ public class App {
         Runnable r = () -> System.out.println("lambda sees " + args.length + " arguments");
         r.run();
         System.out.println(App.class.getMethod("tagged").getAnnotation(Tag.class).value());
+        System.out.println("main throws " + App.class.getMethod("main", String[].class).getExceptionTypes()[0].getName());
         System.out.println(new Helper().greet());
         try {
             throw new IllegalStateException("boom");
@@ -65,6 +66,10 @@ actual=$("$kiv" app.kiv a b 2>&1)
 [ "$actual" = "$expected" ] || fail "prepared run differs:"$'\n'"$actual"$'\n'"expected:"$'\n'"$expected"
 echo "$actual" | grep -q "App.java:2[0-9] main" || fail "no source line in the stack trace: $actual"
 [ "$(head -c 4 app.kiv)" = "KIV2" ] || fail "not a version-2 image"
+# The same program with its classes in one class pool.
+"$kivpack" prepare pool.kiv --pool --main App -C classes . -C lib helper.jar res.kiv || fail "prepare --pool failed"
+[ "$("$kiv" pool.kiv a b 2>&1)" = "$expected" ] || fail "class pool run differs"
+"$kivpack" list pool.kiv | head -1 | grep -q "^version 2, 4 entries, class pool: 3 classes, " || fail "pool summary"
 
 listing=$("$kivpack" list app.kiv)
 echo "$listing" | head -1 | grep -q "^version 2, 7 entries, 3 prepared classes; UtfPool: [0-9]* texts in [0-9]* bytes$" ||

@@ -4,6 +4,7 @@
 // equal the originals in everything the engine and the collector read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -77,6 +78,10 @@ Shape shapeOf(RuntimeClass* cls) {
                            std::to_string(m.flags & 0x7FFF) + " " + std::to_string(m.info) + " " +
                            std::to_string(m.wideMask);
         if (m.flags & METHOD_HAS_CODE) text += " " + hexOf(m.code, 8 + m.codeLength());
+        if (m.extras && m.extras->lineNumbers) {
+            const uint8_t* lines = m.extras->lineNumbers;
+            text += " lines " + hexOf(lines, 2 + 4 * size_t(lines[0] << 8 | lines[1]));
+        }
         if (m.extras) {
             for (uint16_t h = 0; h < m.extras->exceptionTableLength; ++h) {
                 const ExceptionTableEntry& e = m.extras->exceptionTable[h];
@@ -156,6 +161,9 @@ TEST_P(PreparedClassTest, ClassesReadBackAsTheyWereWritten) {
     EXPECT_EQ(expected[1].sourceFile, "Base.java");
     EXPECT_EQ(expected[2].table[1], "t/Derived.toString");   // Object's toString, overridden
     EXPECT_EQ(expected[2].map, (std::vector<uint8_t>{0x18}));
+    EXPECT_EQ(std::count_if(expected[1].methods.begin(), expected[1].methods.end(),
+                            [](const std::string& m) { return m.find(" lines 000100000007") != std::string::npos; }),
+              1);   // guarded's line table
 
     std::string error;
     auto image = writePreparedImage(family, GetParam(), {}, &error);
