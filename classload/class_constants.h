@@ -53,6 +53,11 @@ uint8_t constantTagOf(const RuntimeClass* cls, uint16_t index);
 // The text of a Utf8 constant (prepared: of a text entry); `ok` is cleared
 // when the index does not name one.
 std::string_view utf8Constant(const RuntimeClass* cls, uint16_t index, bool* ok = nullptr);
+// The bytes after the tag of constant `index` (class files: in the class
+// bytes; prepared records: in the constant data block), checked to lie
+// inside them; nullptr for texts and out-of-range or unknown entries.
+const uint8_t* constantBodyOf(const RuntimeClass* cls, uint16_t index);
+
 // The name of a Class constant; `ok` cleared when the index does not name one.
 std::string_view classConstantName(const RuntimeClass* cls, uint16_t index, bool* ok = nullptr);
 

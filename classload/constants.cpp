@@ -113,6 +113,11 @@ uint32_t constantBodySize(uint8_t tag) {
 
 uint8_t constantTagOf(const RuntimeClass* cls, uint16_t index) { return entryOf(cls, index).tag; }
 
+const uint8_t* constantBodyOf(const RuntimeClass* cls, uint16_t index) {
+    Entry e = entryOf(cls, index);
+    return e.preparedText ? nullptr : e.body;
+}
+
 std::string_view utf8Constant(const RuntimeClass* cls, uint16_t index, bool* ok) {
     Entry e = entryOf(cls, index);
     if (e.preparedText) return preparedText(cls, e.poolString, ok);

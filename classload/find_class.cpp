@@ -122,8 +122,10 @@ RuntimeClass* findClassOrThrow(std::string_view name) {
 RuntimeClass* classById(uint32_t id) {
     const ClassPool* pool = installedClassPool();
     if (!pool || id > pool->classCount) return nullptr;
+    // Only the writable table holds addresses of loaded classes; a mapped
+    // word with bit 0 clear names none.
     uintptr_t word = pool->classes ? pool->classes[id] : pool->mappedClassEntry(id);
-    if (!(word & CLASS_POOL_NOT_LOADED)) return reinterpret_cast<RuntimeClass*>(word);
+    if (!(word & CLASS_POOL_NOT_LOADED)) return pool->classes ? reinterpret_cast<RuntimeClass*>(word) : nullptr;
     uint32_t offset = ClassPool::preparedOffset(static_cast<uint32_t>(word));
     auto name = pool->utfPool.string(pool->nameIndex(id) & UTF_POOL_INDEX_MASK);
     if (!name || offset >= pool->length) return nullptr;

@@ -32,11 +32,20 @@ bool walkAttributes(ByteCursor& c, const RuntimeClass* cls, bool match, std::str
 
 const uint8_t* findMemberAttribute(const RuntimeClass* cls, bool method, uint16_t nameIndex,
                                    uint16_t descriptorIndex, std::string_view attribute, uint32_t* length) {
-    // PreparedClass records keep no member attributes.
-    if (!cls || !cls->body || (cls->flags & CLASS_PREPARED) || cls->body < cls->bytes) return nullptr;
+    if (!cls || !cls->body || cls->body < cls->bytes) return nullptr;
     ByteCursor c(cls->bytes, cls->byteLength, static_cast<size_t>(cls->body - cls->bytes));
-    c.skip(6);
-    c.skip(size_t{2} * c.u16());
+    if (cls->flags & CLASS_PREPARED) {
+        // Prepared records keep member attributes (other than Code and
+        // ConstantValue) in a block of class-file layout whose offset is the
+        // record's word at 4; 0 when there are none.
+        if (cls->byteLength < 8) return nullptr;
+        uint32_t block = readU32LE(cls->bytes + 4);
+        if (block == 0 || block >= cls->byteLength) return nullptr;
+        c = ByteCursor(cls->bytes, cls->byteLength, block);
+    } else {
+        c.skip(6);
+        c.skip(size_t{2} * c.u16());
+    }
     const uint8_t* found = nullptr;
     uint32_t foundLength = 0;
     for (int table = 0; table < 2 && c.ok(); ++table) {

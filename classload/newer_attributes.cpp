@@ -17,9 +17,15 @@ bool fail(std::string_view className, std::string_view reason) {
     return false;
 }
 
+// Prepared records name classes by plain texts, so there a text entry stands
+// for a class constant as well.
+bool isPreparedText(const RuntimeClass* cls, uint16_t index) {
+    return (cls->flags & CLASS_PREPARED) && constantTagOf(cls, index) == CONSTANT_Utf8;
+}
+
 bool isClassOrZero(const RuntimeClass* cls, uint16_t index, bool zeroAllowed) {
     if (index == 0) return zeroAllowed;
-    return constantTagOf(cls, index) == CONSTANT_Class;
+    return constantTagOf(cls, index) == CONSTANT_Class || isPreparedText(cls, index);
 }
 
 bool isUtf8OrZero(const RuntimeClass* cls, uint16_t index, bool zeroAllowed) {
@@ -46,7 +52,7 @@ bool readBootstrapMethods(RuntimeClass* cls, const uint8_t* body, uint32_t lengt
         if (c.ok() && constantTagOf(cls, handle) != TAG_METHOD_HANDLE) return fail(className, "bad bootstrap method");
         for (uint16_t a = 0; a < arguments && c.ok(); ++a) {
             uint16_t argument = c.u16();
-            if (c.ok() && !isLoadableConstant(constantTagOf(cls, argument)))
+            if (c.ok() && !isLoadableConstant(constantTagOf(cls, argument)) && !isPreparedText(cls, argument))
                 return fail(className, "bad bootstrap argument");
         }
     }
@@ -122,8 +128,8 @@ bool checkBootstrapIndexes(const RuntimeClass* cls, std::string_view className) 
         uint16_t index = static_cast<uint16_t>(i);
         uint8_t tag = constantTagOf(cls, index);
         if (tag != TAG_DYNAMIC && tag != TAG_INVOKE_DYNAMIC) continue;
-        const uint8_t* body = cls->bytes + cls->constantOffsets[i - 1] + 1;
-        if (readU16(body) >= cls->bootstrapMethodCount) return fail(className, "bootstrap method index out of range");
+        const uint8_t* body = constantBodyOf(cls, index);
+        if (!body || readU16(body) >= cls->bootstrapMethodCount) return fail(className, "bootstrap method index out of range");
     }
     return true;
 }

@@ -128,6 +128,36 @@ bool readCode(RuntimeClass* cls, RuntimeMethod* m, size_t start, std::string_vie
     return true;
 }
 
+MethodExtras* extrasFor(RuntimeClass* cls, RuntimeMethod* m) {
+    if (m->extras) return m->extras;
+    void* block = allocateForClass(cls, sizeof(MethodExtras));
+    if (block) m->extras = new (block) MethodExtras();
+    return m->extras;
+}
+
+// The Exceptions and LineNumberTable bodies our writer places after the code
+// (words 8 and 14 of the method record: offsets from the record, 0 = none).
+bool readMethodAttributes(RuntimeClass* cls, RuntimeMethod* m, size_t record, uint16_t exceptionsOffset,
+                          uint16_t linesOffset, std::string_view className) {
+    if (exceptionsOffset) {
+        ByteCursor c(cls->bytes, cls->byteLength, record + exceptionsOffset);
+        c.take(size_t{2} * c.u16());
+        if (!c.ok()) return fail(className, "truncated exceptions list");
+        MethodExtras* extras = extrasFor(cls, m);
+        if (!extras) return false;
+        extras->exceptions = cls->bytes + record + exceptionsOffset;
+    }
+    if (linesOffset) {
+        ByteCursor c(cls->bytes, cls->byteLength, record + linesOffset);
+        c.take(size_t{4} * c.u16());
+        if (!c.ok()) return fail(className, "truncated line table");
+        MethodExtras* extras = extrasFor(cls, m);
+        if (!extras) return false;
+        extras->lineNumbers = cls->bytes + record + linesOffset;
+    }
+    return true;
+}
+
 bool checkTableEntry(const RuntimeClass* cls, uint16_t entry, uint16_t ownMethods) {
     uint32_t ancestor = entry & 0x3F, record = entry >> 6;
     if (ancestor == cls->ancestorCount) return record < ownMethods;
@@ -183,6 +213,7 @@ bool readMethods(RuntimeClass* cls, ByteCursor& c, std::string_view className) {
         // also checks it, rather than trusted from the record.
         if (!describeMethod(cls, &m)) return false;
         if (codeOffset && !readCode(cls, &m, at + codeOffset, className)) return false;
+        if (!readMethodAttributes(cls, &m, at, readU16LE(r + 8), readU16LE(r + 14), className)) return false;
         if (m.flags & ACC_NATIVE) m.nativeSlot = nativeCellFor(cls, nativeCell);
     }
     return true;
@@ -224,9 +255,15 @@ bool readPreparedMembers(RuntimeClass* cls, std::string_view className, size_t p
     cls->attributes = c.here();
     uint16_t attributes = c.u16();
     for (uint16_t i = 0; i < attributes; ++i) {
-        c.u16();
-        c.take(c.u32());
+        bool named = true;
+        std::string_view name = utf8Constant(cls, c.u16(), &named);
+        uint32_t length = c.u32();
+        const uint8_t* body = c.take(length);
+        if (!c.ok() || !named) return fail(className, "truncated class attributes");
+        // BootstrapMethods is recorded here, as for class files.
+        if (!checkClassAttribute(cls, name, body, length, className)) return false;
     }
+    if (!checkBootstrapIndexes(cls, className)) return false;
     c.align(2);
     uint16_t mapLength = c.u16();
     const uint8_t* map = c.take(mapLength);

@@ -15,6 +15,7 @@ ClassPool gPool;
 bool gInstalled = false;
 
 constexpr size_t kHeaderBytes = 16;
+constexpr uint32_t kMaxCells = 0x10000;
 
 }  // namespace
 
@@ -49,6 +50,10 @@ bool installClassPool(const uint8_t* data, size_t length) {
     // the UtfPool must start inside it too.
     uint64_t tablesEnd = kHeaderBytes + 8 * (count + 1) + 2 * CLASS_POOL_BUCKETS;
     if (tablesEnd > length || utfOffset > length) return false;
+    // Records name cells with 16-bit numbers (a wide static takes two), so
+    // larger counts only come from damaged headers; they would allocate
+    // gigabytes for nothing.
+    if (readLittleEndian32(data + 4) > kMaxCells || readLittleEndian32(data + 8) > kMaxCells + 1) return false;
     uninstallClassPool();
     gPool.data = data;
     gPool.length = length;
@@ -78,7 +83,13 @@ bool prepareClassPoolTables() {
         std::free(statics);
         return false;
     }
-    for (size_t id = 0; id < classWords; ++id) classes[id] = gPool.mappedClassEntry(static_cast<uint32_t>(id));
+    // A word with bit 0 clear would be the address of a loaded class, which
+    // bytes from a file cannot hold: such a word is taken as "no class"
+    // (0) rather than as a pointer.
+    for (size_t id = 0; id < classWords; ++id) {
+        uint32_t word = gPool.mappedClassEntry(static_cast<uint32_t>(id));
+        classes[id] = (word & CLASS_POOL_NOT_LOADED) ? word : 0;
+    }
     gPool.classes = classes;
     gPool.nativeCells = natives;
     gPool.staticCells = statics;

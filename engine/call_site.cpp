@@ -113,9 +113,9 @@ bool bootstrapFailed(const SiteContext& site, std::string_view reason) {
 }
 
 const uint8_t* constantBody(const RuntimeClass* cls, uint16_t index, uint8_t tag) {
-    if (!cls || (cls->flags & CLASS_PREPARED) || index == 0 || index >= cls->constantCount) return nullptr;
+    if (!cls || index == 0 || index >= cls->constantCount) return nullptr;
     if (constantTagOf(cls, index) != tag) return nullptr;   // also refuses rewritten and out-of-range entries
-    return cls->bytes + cls->constantOffsets[index - 1] + 1;
+    return constantBodyOf(cls, index);
 }
 
 bool stringArgument(const RuntimeClass* cls, uint16_t index, std::u16string* out) {

@@ -12,7 +12,7 @@ static uint32_t u32(const uint8_t* p) {
 }
 
 std::string_view sourceFileName(const RuntimeClass* cls) {
-    if (!cls || !cls->attributes || (cls->flags & CLASS_PREPARED)) return {};
+    if (!cls || !cls->attributes) return {};
     const uint8_t* p = cls->attributes;
     uint16_t count = u16(p);
     p += 2;

@@ -10,21 +10,20 @@
 #include <string_view>
 #include <vector>
 
-#include "class_world.h"
 #include "classload/class_lookup.h"
-#include "classload/class_memory.h"
-#include "classload/load_errors.h"
 #include "classload/lookup_context.h"
 #include "classload/runtime_class.h"
 #include "engine/exceptions.h"
-#include "memory/intern_table.h"
-#include "memory/native_root_stack.h"
-#include "memory/object_heap.h"
-#include "memory/strings.h"
+#include "fuzz_world.h"
+
+namespace {
+using kiv::RuntimeClass;
+using kiv::fuzzing::World;
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    kiv::fuzzing::World world;
-    kiv::RuntimeClass* cls;
+    World world;
+    RuntimeClass* cls;
     {
         kiv::DeferInitialisation defer;
         cls = kiv::parseClass("t/Fuzz", 0, data, size, false, nullptr);

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "class_world.h"
+#include "classload/class_lookup.h"
 #include "classload/lookup_context.h"
+#include "classload/runtime_class.h"
 #include "engine/code_check.h"
+#include "fuzz_world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kiv::fuzzing::World world;

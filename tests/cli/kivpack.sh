@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 mkdir "$work/empty"
 "$kivpack" create "$work/empty.kiv" -C "$work/empty" .
 [ "$(wc -c < "$work/empty.kiv")" -eq 12 ] || fail "empty image is not 12 bytes"
-[ -z "$("$kivpack" list "$work/empty.kiv")" ] || fail "empty image lists entries"
+[ "$("$kivpack" list "$work/empty.kiv")" = "version 1, 0 entries" ] || fail "empty image lists entries"
 
 # A class tree, packed the way the class library is.
 mkdir -p "$work/classes/kiv/sys" "$work/classes/java/lang"
@@ -21,7 +21,7 @@ printf 'vm' > "$work/classes/kiv/sys/Vm.class"
 printf 'object' > "$work/classes/java/lang/Object.class"
 "$kivpack" create "$work/kiv.kiv" -C "$work/classes" .
 [ "$(head -c 4 "$work/kiv.kiv")" = "Wrp1" ] || fail "wrong magic"
-expected=$'java/lang/Object.class\nkiv/sys/Vm.class'
+expected=$'version 1, 2 entries\njava/lang/Object.class\nkiv/sys/Vm.class'
 [ "$("$kivpack" list "$work/kiv.kiv")" = "$expected" ] || fail "listing differs"
 
 # Embedding it into an executable keeps the program runnable and executable.

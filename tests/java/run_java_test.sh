@@ -6,7 +6,9 @@
 # <Name>.in (standard input, default empty) and <Name>.env (VAR=value words
 # for the environment, such as TZ, set the same way when the expectations
 # were made).
-#   run_java_test.sh KIV CLASSES_DIR SOURCE_DIR NAME
+# CLASSES may also be a wrapper image (.kiv), which is opened as the program's
+# image instead of being the class path.
+#   run_java_test.sh KIV CLASSES SOURCE_DIR NAME
 set -u
 kiv=$1 classes=$2 srcdir=$3 name=$4
 expected_exit=0
@@ -21,7 +23,9 @@ input=/dev/null
 envs=()
 [ -f "$srcdir/$name.env" ] && read -r -a envs < "$srcdir/$name.env"
 # The sanitizer build runs several times slower; its tests set KIV_TEST_TIMEOUT.
-env "${envs[@]}" timeout "${KIV_TEST_TIMEOUT:-60}" "$kiv" "${options[@]}" -cp "$classes" "$name" "${args[@]}" < "$input" > "$actual"
+where=(-cp "$classes")
+case "$classes" in *.kiv) where=("$classes") ;; esac
+env "${envs[@]}" timeout "${KIV_TEST_TIMEOUT:-60}" "$kiv" "${options[@]}" "${where[@]}" "$name" "${args[@]}" < "$input" > "$actual"
 status=$?
 ok=1
 if ! diff -u "$srcdir/$name.expected" "$actual"; then

@@ -1,6 +1,9 @@
 // Helpers shared by the kivpack commands.
 #include <cstdio>
 
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/program_paths.h"
 #include "tools/kivpack/kivpack.h"
 
 namespace kiv::kivpack {
@@ -8,6 +11,15 @@ namespace kiv::kivpack {
 int fail(const std::string& message) {
     std::fprintf(stderr, "kivpack: %s\n", message.c_str());
     return 1;
+}
+
+std::optional<std::string> findKivBesideKivpack() {
+    std::string here = platform::directoryOf(platform::programFilePath());
+    for (const char* relative : {"kiv", "../kiv"}) {
+        std::string candidate = platform::joinPath(here, relative);
+        if (platform::fileExists(candidate) && platform::isExecutableFile(candidate)) return candidate;
+    }
+    return std::nullopt;
 }
 
 bool splitRelativePath(const std::string& path, std::vector<std::string>* parts) {

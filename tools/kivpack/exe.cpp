@@ -7,23 +7,9 @@
 #include "classpath/resource_blocks.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/program_paths.h"
 #include "tools/kivpack/kivpack.h"
 
 namespace kiv::kivpack {
-
-namespace {
-
-std::optional<std::string> findKiv() {
-    std::string here = platform::directoryOf(platform::programFilePath());
-    for (const char* relative : {"kiv", "../kiv"}) {
-        std::string candidate = platform::joinPath(here, relative);
-        if (platform::fileExists(candidate) && platform::isExecutableFile(candidate)) return candidate;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 int exeCommand(const Arguments& args) {
     if (args.empty()) return fail("exe: missing output program");
@@ -42,7 +28,7 @@ int exeCommand(const Arguments& args) {
     std::string error;
     if (!collectImageEntries(rest, 0, &packed, &error)) return fail("exe: " + error);
     if (!packed.mainClass) return fail("exe: --main CLASS names the class the program runs");
-    if (!kiv) kiv = findKiv();
+    if (!kiv) kiv = findKivBesideKivpack();
     if (!kiv) return fail("exe: no kiv beside kivpack; name it with --kiv");
 
     auto program = platform::readWholeFile(*kiv);

@@ -18,6 +18,7 @@ int listCommand(const Arguments& args);
 int extractCommand(const Arguments& args);
 int appendCommand(const Arguments& args);
 int exeCommand(const Arguments& args);
+int prepareCommand(const Arguments& args);
 
 // What "create" and "exe" pack: the entries, and the class that runs them.
 struct PackedImage {
@@ -28,6 +29,10 @@ struct PackedImage {
 // Reads "[--main CLASS] [-C DIR] PATH..." from args[from] on; on failure
 // `error` says why (without the "kivpack:" prefix).
 bool collectImageEntries(const Arguments& args, size_t from, PackedImage* packed, std::string* error);
+
+// The kiv program beside kivpack (bin/ when installed, the build
+// directory's kiv for build/tools/kivpack), or nothing.
+std::optional<std::string> findKivBesideKivpack();
 
 // Prints "kivpack: <message>" and returns 1.
 int fail(const std::string& message);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kivpack create OUT.kiv [--main CLASS] [-C DIR] PATH...\n"
+    "       kivpack prepare OUT.kiv [--pool] [--library LIB] [--main CLASS] [-C DIR] PATH...\n"
     "       kivpack exe OUT-PROGRAM --main CLASS [--kiv KIV] [-C DIR] PATH...\n"
     "       kivpack list IMAGE\n"
     "       kivpack extract IMAGE [ENTRY...] [-C DIR]\n"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     std::string command = argv[1];
     Arguments args(argv + 2, argv + argc);
     if (command == "create") return createCommand(args);
+    if (command == "prepare") return prepareCommand(args);
     if (command == "list") return listCommand(args);
     if (command == "extract") return extractCommand(args);
     if (command == "append") return appendCommand(args);

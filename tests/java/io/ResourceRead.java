@@ -1,7 +1,11 @@
 import java.io.IOException;
 import java.io.InputStream;
 
-/** Resources of the class path read as streams: a class file from the test directory and one from the class library. */
+/**
+ * Resources of the class path read as streams: a class file from the test directory and one from the class library.
+ * kiv ships its class library prepared (linked records that start with 15 70 0D 53, not class files), so the
+ * library class line of ResourceRead.expected differs from what the JDK prints (cafebabe) and is kept by hand.
+ */
 public class ResourceRead {
     static String describe(InputStream in) throws IOException {
         if (in == null) {

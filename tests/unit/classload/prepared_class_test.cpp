@@ -4,18 +4,19 @@
 // equal the originals in everything the engine and the collector read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "classload_fixture.h"
 #include "classload/class_constants.h"
 #include "classload/class_tables.h"
+#include "classload/prepared_writer.h"
 #include "classload/load_errors.h"
 #include "classpath/class_pool.h"
 #include "classpath/image_table.h"
 #include "engine/exceptions.h"
 #include "memory/objects.h"
-#include "prepared_image_writer.h"
 
 namespace kiv::testing {
 namespace {
@@ -77,6 +78,10 @@ Shape shapeOf(RuntimeClass* cls) {
                            std::to_string(m.flags & 0x7FFF) + " " + std::to_string(m.info) + " " +
                            std::to_string(m.wideMask);
         if (m.flags & METHOD_HAS_CODE) text += " " + hexOf(m.code, 8 + m.codeLength());
+        if (m.extras && m.extras->lineNumbers) {
+            const uint8_t* lines = m.extras->lineNumbers;
+            text += " lines " + hexOf(lines, 2 + 4 * size_t(lines[0] << 8 | lines[1]));
+        }
         if (m.extras) {
             for (uint16_t h = 0; h < m.extras->exceptionTableLength; ++h) {
                 const ExceptionTableEntry& e = m.extras->exceptionTable[h];
@@ -97,7 +102,7 @@ Shape shapeOf(RuntimeClass* cls) {
     return s;
 }
 
-class PreparedClassTest : public ClassLoadTest, public ::testing::WithParamInterface<PoolKind> {
+class PreparedClassTest : public ClassLoadTest, public ::testing::WithParamInterface<PreparedPoolKind> {
 protected:
     void TearDown() override {
         forgetDefined();
@@ -156,15 +161,18 @@ TEST_P(PreparedClassTest, ClassesReadBackAsTheyWereWritten) {
     EXPECT_EQ(expected[1].sourceFile, "Base.java");
     EXPECT_EQ(expected[2].table[1], "t/Derived.toString");   // Object's toString, overridden
     EXPECT_EQ(expected[2].map, (std::vector<uint8_t>{0x18}));
+    EXPECT_EQ(std::count_if(expected[1].methods.begin(), expected[1].methods.end(),
+                            [](const std::string& m) { return m.find(" lines 000100000007") != std::string::npos; }),
+              1);   // guarded's line table
 
     std::string error;
-    auto image = writePreparedImage(family, GetParam(), &error);
+    auto image = writePreparedImage(family, GetParam(), {}, &error);
     ASSERT_TRUE(image) << error;
     image_ = std::move(*image);
     for (const RuntimeClass* cls : family) forgetClass(const_cast<RuntimeClass*>(cls));
     ASSERT_NE(registerImage(image_.data(), image_.size()), nullptr);
     ASSERT_TRUE(prepareClassPoolTables());
-    EXPECT_EQ(installedClassPool() != nullptr, GetParam() == PoolKind::ClassPool);
+    EXPECT_EQ(installedClassPool() != nullptr, GetParam() == PreparedPoolKind::ClassPool);
 
     // Loading the subclass loads its superclass first; the interface loads on demand.
     RuntimeClass* derived = findClass("t/Derived");
@@ -190,7 +198,7 @@ TEST_P(PreparedClassTest, ClassesReadBackAsTheyWereWritten) {
     // Interface lookups follow the prepared interfaces list.
     EXPECT_EQ(lookupMethod(derived, "area", "()D", true).owner, derived);
 
-    if (GetParam() == PoolKind::ClassPool) {
+    if (GetParam() == PreparedPoolKind::ClassPool) {
         const ClassPool* pool = installedClassPool();
         EXPECT_EQ(derived->vmFlags & VMFLAG_CLASS_ID_MASK, 3);
         EXPECT_EQ(classById(3), derived);
@@ -202,9 +210,9 @@ TEST_P(PreparedClassTest, ClassesReadBackAsTheyWereWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPools, PreparedClassTest, ::testing::Values(PoolKind::ClassPool, PoolKind::UtfPool),
-                         [](const ::testing::TestParamInfo<PoolKind>& param) {
-                             return param.param == PoolKind::ClassPool ? "ClassPool" : "UtfPool";
+INSTANTIATE_TEST_SUITE_P(BothPools, PreparedClassTest, ::testing::Values(PreparedPoolKind::ClassPool, PreparedPoolKind::UtfPool),
+                         [](const ::testing::TestParamInfo<PreparedPoolKind>& param) {
+                             return param.param == PreparedPoolKind::ClassPool ? "ClassPool" : "UtfPool";
                          });
 
 // Corrupting prepared records must end in ClassFormatError as for class files.
@@ -213,7 +221,7 @@ class PreparedMalformedTest : public PreparedClassTest {};
 TEST_F(PreparedMalformedTest, EveryTruncationAndByteFlipIsSurvived) {
     std::vector<const RuntimeClass*> family = defineFamily();
     std::string error;
-    auto image = writePreparedImage(family, PoolKind::UtfPool, &error);
+    auto image = writePreparedImage(family, PreparedPoolKind::UtfPool, {}, &error);
     ASSERT_TRUE(image) << error;
     for (const RuntimeClass* cls : family) forgetClass(const_cast<RuntimeClass*>(cls));
     image_ = std::move(*image);

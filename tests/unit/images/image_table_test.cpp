@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "classload/class_lookup.h"
 #include "classpath/class_pool.h"
 #include "classpath/image_table.h"
 #include "tests/unit/images/image_fixtures.h"
@@ -211,14 +212,41 @@ TEST_F(ImageTableTest, ClassPoolInAMisalignedImageIsReportedAndStillUsed) {
     EXPECT_EQ(classIdByName(*installedClassPool(), "A"), 1u);
 }
 
-TEST_F(ImageTableTest, ClassPoolWhoseTablesDoNotFitIsIgnored) {
+// Damaged headers: tables beyond the entry, or cell counts that no record
+// could name (16-bit cell numbers) and that would allocate gigabytes.
+TEST_F(ImageTableTest, ClassPoolWithADamagedHeaderIsIgnored) {
+    struct Damage {
+        const char* what;
+        size_t offset;
+        uint32_t value;
+    };
+    for (const Damage& damage : {Damage{"class count beyond the entry", 0, 100000},
+                                 Damage{"native cells beyond 16-bit numbers", 4, 0x10001},
+                                 Damage{"static cells beyond 16-bit numbers", 8, 0x10002},
+                                 Damage{"UtfPool beyond the entry", 12, 0xFFFFFF00}}) {
+        auto pool = makeClassPool({"A", "B"}, 0, 0);
+        putLittle32(pool, damage.offset, damage.value);
+        ::testing::internal::CaptureStderr();
+        ASSERT_NE(add(makeImage({{"_ClassPool_", asText(pool)}}, "KIV2")), nullptr) << damage.what;
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("_ClassPool_"), std::string::npos) << damage.what;
+        EXPECT_EQ(installedClassPool(), nullptr) << damage.what;
+        EXPECT_TRUE(prepareClassPoolTables());   // nothing to prepare
+        releaseAllImages();
+    }
+}
+
+// Only the writable table holds class addresses: a mapped word with bit 0
+// clear is an address no file can know, and stands for no class.
+TEST_F(ImageTableTest, MappedClassWordsNeverBecomeAddresses) {
     auto pool = makeClassPool({"A", "B"}, 0, 0);
-    putLittle32(pool, 0, 100000);   // K far beyond the entry
-    ::testing::internal::CaptureStderr();
-    ASSERT_NE(add(makeImage({{"_ClassPool_", asText(pool)}}, "KIV2")), nullptr);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("_ClassPool_"), std::string::npos);
-    EXPECT_EQ(installedClassPool(), nullptr);
-    EXPECT_TRUE(prepareClassPoolTables());   // nothing to prepare
+    putLittle32(pool, 16 + 4 * 2, 0x12345678);   // class B: bit 0 clear
+    add(makeImage({{"_ClassPool_", asText(pool)}}, "KIV2"));
+    ASSERT_NE(installedClassPool(), nullptr);
+    EXPECT_EQ(classById(2), nullptr);   // before the writable table exists
+    ASSERT_TRUE(prepareClassPoolTables());
+    EXPECT_EQ(installedClassPool()->classes[2], 0u);
+    EXPECT_EQ(classById(2), nullptr);
+    EXPECT_EQ(installedClassPool()->classes[1], installedClassPool()->mappedClassEntry(1));
 }
 
 }  // namespace

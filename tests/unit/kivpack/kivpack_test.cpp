@@ -76,7 +76,7 @@ TEST_F(KivpackTest, CreateListExtractRoundTrip) {
 
     RunResult listed = run({"list", image});
     ASSERT_EQ(listed.status, 0) << listed.err;
-    EXPECT_EQ(listed.out, "InstallFiles.zip\nLocale.dat\na\nkiv/busycursor.png\nkiv/sys/Vm.class\n");
+    EXPECT_EQ(listed.out, "version 1, 5 entries\nInstallFiles.zip\nLocale.dat\na\nkiv/busycursor.png\nkiv/sys/Vm.class\n");
 
     TempDirectory out;
     RunResult extracted = run({"extract", image, "-C", out.path()});
@@ -99,7 +99,7 @@ TEST_F(KivpackTest, CreateNamesEntriesRelativeToTheDirectory) {
     ASSERT_EQ(run({"create", image, "-C", tree_.path(), "classes/p", "top.txt", "-C", tree_.file("classes"), "B.class"})
                   .status,
               0);
-    EXPECT_EQ(run({"list", image}).out, "B.class\nclasses/p/A.class\ntop.txt\n");
+    EXPECT_EQ(run({"list", image}).out, "version 1, 3 entries\nB.class\nclasses/p/A.class\ntop.txt\n");
 }
 
 TEST_F(KivpackTest, EmptyDirectoryMakesAnImageWithNoEntries) {
@@ -111,7 +111,7 @@ TEST_F(KivpackTest, EmptyDirectoryMakesAnImageWithNoEntries) {
     EXPECT_EQ(ImageView(bytes.data(), bytes.size()).entryCount(), 0u);
     RunResult listed = run({"list", image});
     EXPECT_EQ(listed.status, 0);
-    EXPECT_EQ(listed.out, "");
+    EXPECT_EQ(listed.out, "version 1, 0 entries\n");
 }
 
 TEST_F(KivpackTest, AppendedBlocksAreFoundByTheBlockReader) {
