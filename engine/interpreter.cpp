@@ -23,6 +23,7 @@
 #include "engine/resolve.h"
 #include "engine/vm_thread.h"
 #include "engine/vm_threads.h"
+#include "memory/array_layout.h"
 #include "memory/objects.h"
 #include "threads/preemption.h"
 #include "threads/thread_ops.h"
@@ -47,6 +48,23 @@ template <typename T> inline T readElement(const uint8_t* elements, int32_t i) {
 }
 template <typename T> inline void writeElement(uint8_t* elements, int32_t i, T v) {
     std::memcpy(elements + static_cast<size_t>(i) * sizeof(T), &v, sizeof(T));
+}
+
+// Element bytes by array type code (see ElementType); 0 for unused codes.
+constexpr uint8_t ELEMENT_BYTES[12] = {0, 4, 4, 0, 1, 2, 4, 8, 1, 2, 4, 8};
+
+// The fast path of every array access: the elements of `array` when it is an
+// array of `bytes`-wide elements and `index` is in bounds, else nullptr and
+// arrayElementsChecked (which raises) decides.
+inline uint8_t* arrayElementsFast(ObjectHandle array, int32_t index, uint32_t bytes) {
+    uint8_t* storage = storageOf(array);
+    if (!storage) return nullptr;
+    uint32_t words[3];
+    std::memcpy(words, storage, sizeof words);
+    if (words[0] > 3 || words[1] >= sizeof ELEMENT_BYTES || ELEMENT_BYTES[words[1]] != bytes ||
+        static_cast<uint32_t>(index) >= words[2])
+        return nullptr;
+    return storage + ARRAY_HEADER_BYTES;
 }
 
 // Number of slots a call needs above the top for a bytecode method's frame.
@@ -127,6 +145,10 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
 #define RAISE(name) do { throwException(name); goto handle_exception; } while (0)
 #define RAISE_MSG(name, msg) do { throwException(name, msg); goto handle_exception; } while (0)
 #define CURRENT_POSITION() static_cast<uint32_t>(pc - code)
+    // Elements of an array for an access, or the exception the access raises.
+#define ARRAY_ELEMENTS(e_, array_, index_, bytes_) \
+    uint8_t* e_ = arrayElementsFast((array_), (index_), (bytes_)); \
+    if (!e_ && !(e_ = arrayElementsChecked((array_), (index_), (bytes_)))) goto handle_exception
     // Active use of class k_ (new, a static field, a static call): one test
     // when it is initialised; otherwise it may be ready after all (the
     // caller's own thread initialises it), or an initialiser frame runs
@@ -326,64 +348,57 @@ op_dstore_0: op_dstore_1: op_dstore_2: op_dstore_3: {
 
     // ---- Arrays
 op_iaload: op_faload: op_aaload: {
-    uint8_t* e = arrayElementsChecked(sp[-2], I(sp[-1]), 4);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-2], I(sp[-1]), 4);
     sp[-2] = readElement<uint32_t>(e, I(sp[-1])); --sp; NEXT(1);
 }
 op_laload: op_daload: {
-    uint8_t* e = arrayElementsChecked(sp[-2], I(sp[-1]), 8);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-2], I(sp[-1]), 8);
     const uint8_t* p = e + static_cast<size_t>(I(sp[-1])) * 8;
     std::memcpy(sp - 2, p, 8);   // word by word: the lower word to the lower slot
     NEXT(1);
 }
 op_baload: {
-    uint8_t* e = arrayElementsChecked(sp[-2], I(sp[-1]), 1);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-2], I(sp[-1]), 1);
     sp[-2] = S(readElement<int8_t>(e, I(sp[-1]))); --sp; NEXT(1);
 }
 op_caload: {
-    uint8_t* e = arrayElementsChecked(sp[-2], I(sp[-1]), 2);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-2], I(sp[-1]), 2);
     sp[-2] = readElement<uint16_t>(e, I(sp[-1])); --sp; NEXT(1);
 }
 op_saload: {
-    uint8_t* e = arrayElementsChecked(sp[-2], I(sp[-1]), 2);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-2], I(sp[-1]), 2);
     sp[-2] = S(readElement<int16_t>(e, I(sp[-1]))); --sp; NEXT(1);
 }
 op_iastore: op_fastore: {
-    uint8_t* e = arrayElementsChecked(sp[-3], I(sp[-2]), 4);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-3], I(sp[-2]), 4);
     writeElement<uint32_t>(e, I(sp[-2]), sp[-1]); sp -= 3; NEXT(1);
 }
 op_lastore: op_dastore: {
-    uint8_t* e = arrayElementsChecked(sp[-4], I(sp[-3]), 8);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-4], I(sp[-3]), 8);
     std::memcpy(e + static_cast<size_t>(I(sp[-3])) * 8, sp - 2, 8); sp -= 4; NEXT(1);
 }
 op_aastore: {
-    uint8_t* e = arrayElementsChecked(sp[-3], I(sp[-2]), 4);
-    if (!e) goto handle_exception;
-    if (sp[-1] && !canStoreElement(sp[-3], sp[-1])) RAISE("java/lang/ArrayStoreException");
-    e = arrayElementsChecked(sp[-3], I(sp[-2]), 4);   // the element test may have loaded classes
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-3], I(sp[-2]), 4);
+    if (sp[-1]) {
+        if (!canStoreElement(sp[-3], sp[-1])) RAISE("java/lang/ArrayStoreException");
+        e = arrayElementsChecked(sp[-3], I(sp[-2]), 4);   // the element test may have loaded classes
+        if (!e) goto handle_exception;
+    }
     writeElement<uint32_t>(e, I(sp[-2]), sp[-1]); sp -= 3; NEXT(1);
 }
 op_bastore: {
-    uint8_t* e = arrayElementsChecked(sp[-3], I(sp[-2]), 1);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-3], I(sp[-2]), 1);
     writeElement<uint8_t>(e, I(sp[-2]), static_cast<uint8_t>(sp[-1])); sp -= 3; NEXT(1);
 }
 op_castore: op_sastore: {
-    uint8_t* e = arrayElementsChecked(sp[-3], I(sp[-2]), 2);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-3], I(sp[-2]), 2);
     writeElement<uint16_t>(e, I(sp[-2]), static_cast<uint16_t>(sp[-1])); sp -= 3; NEXT(1);
 }
 op_arraylength: {
-    if (!sp[-1] || !storageOf(sp[-1])) RAISE("java/lang/NullPointerException");
-    if (!isArray(sp[-1])) RAISE("java/lang/IncompatibleClassChangeError");
-    sp[-1] = arrayLength(sp[-1]); NEXT(1);
+    const uint8_t* storage = storageOf(sp[-1]);
+    if (!storage) RAISE("java/lang/NullPointerException");
+    if (headerWord(storage) > 3) RAISE("java/lang/IncompatibleClassChangeError");
+    sp[-1] = arrayWord(storage, ARRAY_LENGTH_WORD); NEXT(1);
 }
 
     // ---- Operand stack
@@ -544,7 +559,41 @@ op_lookupswitch: {
 }
 
     // ---- Fields
-op_getstatic: op_putstatic: op_getfield: op_putfield: {
+    // Instance fields resolved before: straight to the slots. Anything else
+    // (first use, a null reference, a static field named by getfield) takes
+    // the common path below, which resolves, checks and raises.
+op_getfield: {
+    uint16_t index = u16At(pc + 1);
+    if (rcache && index < c->constantCount && rcache[index].kind == RESOLVED_FIELD) {
+        const RuntimeField* field = static_cast<const RuntimeField*>(rcache[index].target);
+        uint8_t* storage = storageOf(sp[-1]);
+        if (storage && !(field->flags & ACC_STATIC)) {
+            const Slot* slots = objectSlots(storage) + field->slot;
+            sp[-1] = slots[0];
+            if (field->flags & FIELD_WIDE) *sp++ = slots[1];
+            NEXT(3);
+        }
+    }
+    goto field_access;
+}
+op_putfield: {
+    uint16_t index = u16At(pc + 1);
+    if (rcache && index < c->constantCount && rcache[index].kind == RESOLVED_FIELD) {
+        const RuntimeField* field = static_cast<const RuntimeField*>(rcache[index].target);
+        const int valueSlots = field->flags & FIELD_WIDE ? 2 : 1;
+        uint8_t* storage = storageOf(sp[-1 - valueSlots]);
+        if (storage && !(field->flags & ACC_STATIC)) {
+            Slot* slots = objectSlots(storage) + field->slot;
+            slots[0] = sp[-valueSlots];
+            if (valueSlots == 2) slots[1] = sp[-1];
+            sp -= valueSlots + 1;
+            NEXT(3);
+        }
+    }
+    goto field_access;
+}
+op_getstatic: op_putstatic:
+field_access: {
     uint16_t index = u16At(pc + 1);
     RuntimeField* field;
     RuntimeClass* owner;
