@@ -316,7 +316,26 @@ op_ldc: op_ldc_w: {
     ++sp;
     NEXT(length);
 }
-op_ldc2_w: loadWideConstant(c, u16At(pc + 1), sp); sp += 2; NEXT(3);
+op_ldc2_w: {
+    // A long or double constant takes two constant-pool entries, the second
+    // unusable: the cache keeps the two slots in the numbers of both.
+    uint16_t index = u16At(pc + 1);
+    if (rcache && index + 1 < c->constantCount && rcache[index].kind == RESOLVED_WIDE_CONSTANT) {
+        sp[0] = static_cast<Slot>(rcache[index].number);
+        sp[1] = static_cast<Slot>(rcache[index + 1].number);
+        sp += 2;
+        NEXT(3);
+    }
+    loadWideConstant(c, index, sp);
+    if (PendingException) goto handle_exception;
+    if (rcache && index + 1 < c->constantCount && rcache[index].kind == RESOLVED_NONE) {
+        rcache[index].number = static_cast<int32_t>(sp[0]);
+        rcache[index + 1].number = static_cast<int32_t>(sp[1]);
+        rcache[index].kind = RESOLVED_WIDE_CONSTANT;
+    }
+    sp += 2;
+    NEXT(3);
+}
 
     // ---- Locals
 op_iload: op_fload: op_aload: *sp++ = lp[pc[1]]; NEXT(2);
