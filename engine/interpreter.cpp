@@ -321,8 +321,7 @@ op_ldc2_w: {
     // unusable: the cache keeps the two slots in the numbers of both.
     uint16_t index = u16At(pc + 1);
     if (rcache && index + 1 < c->constantCount && rcache[index].kind == RESOLVED_WIDE_CONSTANT) {
-        sp[0] = static_cast<Slot>(rcache[index].number);
-        sp[1] = static_cast<Slot>(rcache[index + 1].number);
+        storeSlotPair(sp, slotPair(static_cast<Slot>(rcache[index].number), static_cast<Slot>(rcache[index + 1].number)));
         sp += 2;
         NEXT(3);
     }
@@ -339,31 +338,19 @@ op_ldc2_w: {
 
     // ---- Locals
 op_iload: op_fload: op_aload: *sp++ = lp[pc[1]]; NEXT(2);
-op_lload: op_dload: sp[0] = lp[pc[1]]; sp[1] = lp[pc[1] + 1]; sp += 2; NEXT(2);
+op_lload: op_dload: copySlotPair(sp, lp + pc[1]); sp += 2; NEXT(2);
 op_iload_0: op_iload_1: op_iload_2: op_iload_3: *sp++ = lp[*pc - OP_iload_0]; NEXT(1);
 op_fload_0: op_fload_1: op_fload_2: op_fload_3: *sp++ = lp[*pc - OP_fload_0]; NEXT(1);
 op_aload_0: op_aload_1: op_aload_2: op_aload_3: *sp++ = lp[*pc - OP_aload_0]; NEXT(1);
-op_lload_0: op_lload_1: op_lload_2: op_lload_3: {
-    const Slot* l = lp + (*pc - OP_lload_0);
-    sp[0] = l[0]; sp[1] = l[1]; sp += 2; NEXT(1);
-}
-op_dload_0: op_dload_1: op_dload_2: op_dload_3: {
-    const Slot* l = lp + (*pc - OP_dload_0);
-    sp[0] = l[0]; sp[1] = l[1]; sp += 2; NEXT(1);
-}
+op_lload_0: op_lload_1: op_lload_2: op_lload_3: copySlotPair(sp, lp + (*pc - OP_lload_0)); sp += 2; NEXT(1);
+op_dload_0: op_dload_1: op_dload_2: op_dload_3: copySlotPair(sp, lp + (*pc - OP_dload_0)); sp += 2; NEXT(1);
 op_istore: op_fstore: op_astore: lp[pc[1]] = *--sp; NEXT(2);
-op_lstore: op_dstore: sp -= 2; lp[pc[1]] = sp[0]; lp[pc[1] + 1] = sp[1]; NEXT(2);
+op_lstore: op_dstore: sp -= 2; copySlotPair(lp + pc[1], sp); NEXT(2);
 op_istore_0: op_istore_1: op_istore_2: op_istore_3: lp[*pc - OP_istore_0] = *--sp; NEXT(1);
 op_fstore_0: op_fstore_1: op_fstore_2: op_fstore_3: lp[*pc - OP_fstore_0] = *--sp; NEXT(1);
 op_astore_0: op_astore_1: op_astore_2: op_astore_3: lp[*pc - OP_astore_0] = *--sp; NEXT(1);
-op_lstore_0: op_lstore_1: op_lstore_2: op_lstore_3: {
-    Slot* l = lp + (*pc - OP_lstore_0);
-    sp -= 2; l[0] = sp[0]; l[1] = sp[1]; NEXT(1);
-}
-op_dstore_0: op_dstore_1: op_dstore_2: op_dstore_3: {
-    Slot* l = lp + (*pc - OP_dstore_0);
-    sp -= 2; l[0] = sp[0]; l[1] = sp[1]; NEXT(1);
-}
+op_lstore_0: op_lstore_1: op_lstore_2: op_lstore_3: sp -= 2; copySlotPair(lp + (*pc - OP_lstore_0), sp); NEXT(1);
+op_dstore_0: op_dstore_1: op_dstore_2: op_dstore_3: sp -= 2; copySlotPair(lp + (*pc - OP_dstore_0), sp); NEXT(1);
 
     // ---- Arrays
 op_iaload: op_faload: op_aaload: {
@@ -426,14 +413,15 @@ op_pop2: sp -= 2; NEXT(1);
 op_dup: sp[0] = sp[-1]; ++sp; NEXT(1);
 op_dup_x1: { Slot a = sp[-1], b = sp[-2]; sp[-2] = a; sp[-1] = b; sp[0] = a; ++sp; NEXT(1); }
 op_dup_x2: { Slot a = sp[-1], b = sp[-2], d = sp[-3]; sp[-3] = a; sp[-2] = d; sp[-1] = b; sp[0] = a; ++sp; NEXT(1); }
-op_dup2: sp[0] = sp[-2]; sp[1] = sp[-1]; sp += 2; NEXT(1);
+op_dup2: copySlotPair(sp, sp - 2); sp += 2; NEXT(1);
 op_dup2_x1: {
-    Slot a = sp[-1], b = sp[-2], d = sp[-3];
-    sp[-3] = b; sp[-2] = a; sp[-1] = d; sp[0] = b; sp[1] = a; sp += 2; NEXT(1);
+    uint64_t top = loadSlotPair(sp - 2);
+    Slot d = sp[-3];
+    storeSlotPair(sp - 3, top); sp[-1] = d; storeSlotPair(sp, top); sp += 2; NEXT(1);
 }
 op_dup2_x2: {
-    Slot a = sp[-1], b = sp[-2], d = sp[-3], e = sp[-4];
-    sp[-4] = b; sp[-3] = a; sp[-2] = e; sp[-1] = d; sp[0] = b; sp[1] = a; sp += 2; NEXT(1);
+    uint64_t top = loadSlotPair(sp - 2), below = loadSlotPair(sp - 4);
+    storeSlotPair(sp - 4, top); storeSlotPair(sp - 2, below); storeSlotPair(sp, top); sp += 2; NEXT(1);
 }
 op_swap: { Slot a = sp[-1]; sp[-1] = sp[-2]; sp[-2] = a; NEXT(1); }
 
@@ -588,8 +576,12 @@ op_getfield: {
         uint8_t* storage = storageOf(sp[-1]);
         if (storage && !(field->flags & ACC_STATIC)) {
             const Slot* slots = objectSlots(storage) + field->slot;
-            sp[-1] = slots[0];
-            if (field->flags & FIELD_WIDE) *sp++ = slots[1];
+            if (field->flags & FIELD_WIDE) {
+                copySlotPair(sp - 1, slots);
+                ++sp;
+            } else {
+                sp[-1] = slots[0];
+            }
             NEXT(3);
         }
     }
@@ -603,8 +595,8 @@ op_putfield: {
         uint8_t* storage = storageOf(sp[-1 - valueSlots]);
         if (storage && !(field->flags & ACC_STATIC)) {
             Slot* slots = objectSlots(storage) + field->slot;
-            slots[0] = sp[-valueSlots];
-            if (valueSlots == 2) slots[1] = sp[-1];
+            if (valueSlots == 2) copySlotPair(slots, sp - 2);
+            else slots[0] = sp[-1];
             sp -= valueSlots + 1;
             NEXT(3);
         }
@@ -633,23 +625,27 @@ field_access: {
     switch (*pc) {
     case OP_getstatic:
         if (!field->staticStorage) goto field_kind_mismatch;
-        sp[0] = field->staticStorage[0];
-        if (wide) sp[1] = field->staticStorage[1];
+        if (wide) copySlotPair(sp, field->staticStorage);
+        else sp[0] = field->staticStorage[0];
         sp += wide ? 2 : 1;
         break;
     case OP_putstatic:
         if (!field->staticStorage) goto field_kind_mismatch;
         sp -= wide ? 2 : 1;
-        field->staticStorage[0] = sp[0];
-        if (wide) field->staticStorage[1] = sp[1];
+        if (wide) copySlotPair(field->staticStorage, sp);
+        else field->staticStorage[0] = sp[0];
         break;
     case OP_getfield: {
         if (field->flags & ACC_STATIC) goto field_kind_mismatch;
         uint8_t* storage = storageOf(sp[-1]);
         if (!storage) RAISE("java/lang/NullPointerException");
         const Slot* slots = objectSlots(storage) + field->slot;
-        sp[-1] = slots[0];
-        if (wide) *sp++ = slots[1];
+        if (wide) {
+            copySlotPair(sp - 1, slots);
+            ++sp;
+        } else {
+            sp[-1] = slots[0];
+        }
         break;
     }
     default: {
@@ -658,8 +654,8 @@ field_access: {
         uint8_t* storage = storageOf(sp[-1 - valueSlots]);
         if (!storage) RAISE("java/lang/NullPointerException");
         Slot* slots = objectSlots(storage) + field->slot;
-        slots[0] = sp[-valueSlots];
-        if (wide) slots[1] = sp[-1];
+        if (wide) copySlotPair(slots, sp - 2);
+        else slots[0] = sp[-1];
         sp -= valueSlots + 1;
         break;
     }
@@ -747,9 +743,9 @@ op_wide: {
     uint16_t index = u16At(pc + 2);
     switch (op) {
     case OP_iload: case OP_fload: case OP_aload: *sp++ = lp[index]; NEXT(4);
-    case OP_lload: case OP_dload: sp[0] = lp[index]; sp[1] = lp[index + 1]; sp += 2; NEXT(4);
+    case OP_lload: case OP_dload: copySlotPair(sp, lp + index); sp += 2; NEXT(4);
     case OP_istore: case OP_fstore: case OP_astore: lp[index] = *--sp; NEXT(4);
-    case OP_lstore: case OP_dstore: sp -= 2; lp[index] = sp[0]; lp[index + 1] = sp[1]; NEXT(4);
+    case OP_lstore: case OP_dstore: sp -= 2; copySlotPair(lp + index, sp); NEXT(4);
     case OP_iinc: lp[index] = S(numeric::iadd(I(lp[index]), s16At(pc + 4))); NEXT(6);
     case OP_ret: {
         Slot target = lp[index];
@@ -889,7 +885,13 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
 
     // ---- Returns
 op_ireturn: op_freturn: op_areturn: resLo = sp[-1]; retSlots = 1; goto do_return;
-op_lreturn: op_dreturn: resLo = sp[-2]; ReturnCell = sp[-1]; retSlots = 2; goto do_return;
+op_lreturn: op_dreturn: {
+    uint64_t value = loadSlotPair(sp - 2);
+    resLo = firstSlotOf(value);
+    ReturnCell = secondSlotOf(value);
+    retSlots = 2;
+    goto do_return;
+}
 op_return_: retSlots = 0; goto do_return;
 
     // ---- VM-private opcodes of generated proxy methods
@@ -1017,8 +1019,12 @@ pop_frame:
             lp = base + link[2];
             sp = base + (link[3] & FRAME_INDEX_MASK);
             if (!PendingException) {
-                if (retSlots >= 1) *sp++ = resLo;
-                if (retSlots == 2) *sp++ = ReturnCell;
+                if (retSlots == 2) {
+                    storeSlotPair(sp, slotPair(resLo, ReturnCell));
+                    sp += 2;
+                } else if (retSlots == 1) {
+                    *sp++ = resLo;
+                }
             }
             code = m->bytecode();
             codeLength = m->codeLength();
