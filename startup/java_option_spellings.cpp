@@ -1,7 +1,7 @@
 // The option spellings java users type, checked before the option table:
 // -D<name>=<value>; -Xmx, -Xms and -Xss with the size attached (-Xmx64m) or
 // as the next argument (-Xmx 64M); -version, --version, -showversion; -help,
-// -? and --help; and java options that kiv accepts without acting on them.
+// -? and --help; -verbose:gc; and java options that kiv accepts without acting on them.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -149,6 +149,10 @@ std::optional<OptionStep> handleJavaSpelling(ParseSession& s, const std::vector<
         s.env.printMessage(launcherUsageText(), false);
         s.quit = true;
         return quit();
+    }
+    if (word == "verbose:gc") {
+        s.options.verboseCollections = true;
+        return OptionStep{OptionStep::NEXT, i + 1};
     }
     if (isIgnoredJavaOption(word)) {
         s.warn("ignoring option " + arg + " (kiv does not support it)");
