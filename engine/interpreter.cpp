@@ -12,6 +12,7 @@
 #include "classload/class_init.h"
 #include "classload/class_lookup.h"
 #include "engine/code_check.h"
+#include "engine/constant_pool.h"
 #include "engine/exceptions.h"
 #include "engine/frame_walk.h"
 #include "engine/interpreter_internal.h"
@@ -311,25 +312,32 @@ op_ldc: op_ldc_w: {
         *sp++ = static_cast<Slot>(rcache[index].number);
         NEXT(length);
     }
-    if (!loadConstant(c, index, sp)) goto handle_exception;
+    // A constant made by Java code may move the stack: store after rebasing.
+    Slot value = 0;
+    if (!loadConstant(c, index, &value)) goto handle_exception;
     REBASE();
-    ++sp;
+    *sp++ = value;
     NEXT(length);
 }
 op_ldc2_w: {
     // A long or double constant takes two constant-pool entries, the second
     // unusable: the cache keeps the two slots in the numbers of both.
+    // Dynamically computed constants are not cached here.
     uint16_t index = u16At(pc + 1);
     if (rcache && index + 1 < c->constantCount && rcache[index].kind == RESOLVED_WIDE_CONSTANT) {
         storeSlotPair(sp, slotPair(static_cast<Slot>(rcache[index].number), static_cast<Slot>(rcache[index + 1].number)));
         sp += 2;
         NEXT(3);
     }
-    loadWideConstant(c, index, sp);
-    if (PendingException) goto handle_exception;
-    if (rcache && index + 1 < c->constantCount && rcache[index].kind == RESOLVED_NONE) {
-        rcache[index].number = static_cast<int32_t>(sp[0]);
-        rcache[index + 1].number = static_cast<int32_t>(sp[1]);
+    Slot pair[2] = {0, 0};
+    if (!loadWideConstant(c, index, pair)) goto handle_exception;
+    REBASE();
+    storeSlotPair(sp, slotPair(pair[0], pair[1]));
+    const uint8_t tag = constantTag(c, index);
+    if (rcache && index + 1 < c->constantCount && rcache[index].kind == RESOLVED_NONE &&
+        (tag == CONSTANT_Long || tag == CONSTANT_Double)) {
+        rcache[index].number = static_cast<int32_t>(pair[0]);
+        rcache[index + 1].number = static_cast<int32_t>(pair[1]);
         rcache[index].kind = RESOLVED_WIDE_CONSTANT;
     }
     sp += 2;
