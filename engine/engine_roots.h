@@ -9,7 +9,8 @@ namespace kiv {
 using RootVisitor = void (*)(uint32_t value, void* context);
 
 // Visits PendingException, LastThrown, the live part of the SystemStack and
-// of every thread stack, the thread objects and saved exceptions of VM
+// of every thread stack (without the operand-stack slots above the live top
+// of frames whose live top is known), the thread objects and saved exceptions of VM
 // threads, the Class object tables, the handles held for native libraries
 // and the class-loader chain.
 void forEachEngineRoot(RootVisitor visit, void* context);

@@ -12,6 +12,7 @@
 #include "classload/class_init.h"
 #include "classload/class_lookup.h"
 #include "engine/code_check.h"
+#include "engine/constant_pool.h"
 #include "engine/exceptions.h"
 #include "engine/frame_walk.h"
 #include "engine/interpreter_internal.h"
@@ -23,6 +24,7 @@
 #include "engine/resolve.h"
 #include "engine/vm_thread.h"
 #include "engine/vm_threads.h"
+#include "memory/array_layout.h"
 #include "memory/objects.h"
 #include "threads/preemption.h"
 #include "threads/thread_ops.h"
@@ -47,6 +49,23 @@ template <typename T> inline T readElement(const uint8_t* elements, int32_t i) {
 }
 template <typename T> inline void writeElement(uint8_t* elements, int32_t i, T v) {
     std::memcpy(elements + static_cast<size_t>(i) * sizeof(T), &v, sizeof(T));
+}
+
+// Element bytes by array type code (see ElementType); 0 for unused codes.
+constexpr uint8_t ELEMENT_BYTES[12] = {0, 4, 4, 0, 1, 2, 4, 8, 1, 2, 4, 8};
+
+// The fast path of every array access: the elements of `array` when it is an
+// array of `bytes`-wide elements and `index` is in bounds, else nullptr and
+// arrayElementsChecked (which raises) decides.
+inline uint8_t* arrayElementsFast(ObjectHandle array, int32_t index, uint32_t bytes) {
+    uint8_t* storage = storageOf(array);
+    if (!storage) return nullptr;
+    uint32_t words[3];
+    std::memcpy(words, storage, sizeof words);
+    if (words[0] > 3 || words[1] >= sizeof ELEMENT_BYTES || ELEMENT_BYTES[words[1]] != bytes ||
+        static_cast<uint32_t>(index) >= words[2])
+        return nullptr;
+    return storage + ARRAY_HEADER_BYTES;
 }
 
 // Number of slots a call needs above the top for a bytecode method's frame.
@@ -127,6 +146,10 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
 #define RAISE(name) do { throwException(name); goto handle_exception; } while (0)
 #define RAISE_MSG(name, msg) do { throwException(name, msg); goto handle_exception; } while (0)
 #define CURRENT_POSITION() static_cast<uint32_t>(pc - code)
+    // Elements of an array for an access, or the exception the access raises.
+#define ARRAY_ELEMENTS(e_, array_, index_, bytes_) \
+    uint8_t* e_ = arrayElementsFast((array_), (index_), (bytes_)); \
+    if (!e_ && !(e_ = arrayElementsChecked((array_), (index_), (bytes_)))) goto handle_exception
     // Active use of class k_ (new, a static field, a static call): one test
     // when it is initialised; otherwise it may be ready after all (the
     // caller's own thread initialises it), or an initialiser frame runs
@@ -299,103 +322,99 @@ op_ldc: op_ldc_w: {
     NEXT(length);
 }
 op_ldc2_w: {
+    // A long or double constant takes two constant-pool entries, the second
+    // unusable: the cache keeps the two slots in the numbers of both.
+    // Dynamically computed constants are not cached here.
+    uint16_t index = u16At(pc + 1);
+    if (rcache && index + 1 < c->constantCount && rcache[index].kind == RESOLVED_WIDE_CONSTANT) {
+        storeSlotPair(sp, slotPair(static_cast<Slot>(rcache[index].number), static_cast<Slot>(rcache[index + 1].number)));
+        sp += 2;
+        NEXT(3);
+    }
     Slot pair[2] = {0, 0};
-    if (!loadWideConstant(c, u16At(pc + 1), pair)) goto handle_exception;
+    if (!loadWideConstant(c, index, pair)) goto handle_exception;
     REBASE();
-    sp[0] = pair[0];
-    sp[1] = pair[1];
+    storeSlotPair(sp, slotPair(pair[0], pair[1]));
+    const uint8_t tag = constantTag(c, index);
+    if (rcache && index + 1 < c->constantCount && rcache[index].kind == RESOLVED_NONE &&
+        (tag == CONSTANT_Long || tag == CONSTANT_Double)) {
+        rcache[index].number = static_cast<int32_t>(pair[0]);
+        rcache[index + 1].number = static_cast<int32_t>(pair[1]);
+        rcache[index].kind = RESOLVED_WIDE_CONSTANT;
+    }
     sp += 2;
     NEXT(3);
 }
 
     // ---- Locals
 op_iload: op_fload: op_aload: *sp++ = lp[pc[1]]; NEXT(2);
-op_lload: op_dload: sp[0] = lp[pc[1]]; sp[1] = lp[pc[1] + 1]; sp += 2; NEXT(2);
+op_lload: op_dload: copySlotPair(sp, lp + pc[1]); sp += 2; NEXT(2);
 op_iload_0: op_iload_1: op_iload_2: op_iload_3: *sp++ = lp[*pc - OP_iload_0]; NEXT(1);
 op_fload_0: op_fload_1: op_fload_2: op_fload_3: *sp++ = lp[*pc - OP_fload_0]; NEXT(1);
 op_aload_0: op_aload_1: op_aload_2: op_aload_3: *sp++ = lp[*pc - OP_aload_0]; NEXT(1);
-op_lload_0: op_lload_1: op_lload_2: op_lload_3: {
-    const Slot* l = lp + (*pc - OP_lload_0);
-    sp[0] = l[0]; sp[1] = l[1]; sp += 2; NEXT(1);
-}
-op_dload_0: op_dload_1: op_dload_2: op_dload_3: {
-    const Slot* l = lp + (*pc - OP_dload_0);
-    sp[0] = l[0]; sp[1] = l[1]; sp += 2; NEXT(1);
-}
+op_lload_0: op_lload_1: op_lload_2: op_lload_3: copySlotPair(sp, lp + (*pc - OP_lload_0)); sp += 2; NEXT(1);
+op_dload_0: op_dload_1: op_dload_2: op_dload_3: copySlotPair(sp, lp + (*pc - OP_dload_0)); sp += 2; NEXT(1);
 op_istore: op_fstore: op_astore: lp[pc[1]] = *--sp; NEXT(2);
-op_lstore: op_dstore: sp -= 2; lp[pc[1]] = sp[0]; lp[pc[1] + 1] = sp[1]; NEXT(2);
+op_lstore: op_dstore: sp -= 2; copySlotPair(lp + pc[1], sp); NEXT(2);
 op_istore_0: op_istore_1: op_istore_2: op_istore_3: lp[*pc - OP_istore_0] = *--sp; NEXT(1);
 op_fstore_0: op_fstore_1: op_fstore_2: op_fstore_3: lp[*pc - OP_fstore_0] = *--sp; NEXT(1);
 op_astore_0: op_astore_1: op_astore_2: op_astore_3: lp[*pc - OP_astore_0] = *--sp; NEXT(1);
-op_lstore_0: op_lstore_1: op_lstore_2: op_lstore_3: {
-    Slot* l = lp + (*pc - OP_lstore_0);
-    sp -= 2; l[0] = sp[0]; l[1] = sp[1]; NEXT(1);
-}
-op_dstore_0: op_dstore_1: op_dstore_2: op_dstore_3: {
-    Slot* l = lp + (*pc - OP_dstore_0);
-    sp -= 2; l[0] = sp[0]; l[1] = sp[1]; NEXT(1);
-}
+op_lstore_0: op_lstore_1: op_lstore_2: op_lstore_3: sp -= 2; copySlotPair(lp + (*pc - OP_lstore_0), sp); NEXT(1);
+op_dstore_0: op_dstore_1: op_dstore_2: op_dstore_3: sp -= 2; copySlotPair(lp + (*pc - OP_dstore_0), sp); NEXT(1);
 
     // ---- Arrays
 op_iaload: op_faload: op_aaload: {
-    uint8_t* e = arrayElementsChecked(sp[-2], I(sp[-1]), 4);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-2], I(sp[-1]), 4);
     sp[-2] = readElement<uint32_t>(e, I(sp[-1])); --sp; NEXT(1);
 }
 op_laload: op_daload: {
-    uint8_t* e = arrayElementsChecked(sp[-2], I(sp[-1]), 8);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-2], I(sp[-1]), 8);
     const uint8_t* p = e + static_cast<size_t>(I(sp[-1])) * 8;
     std::memcpy(sp - 2, p, 8);   // word by word: the lower word to the lower slot
     NEXT(1);
 }
 op_baload: {
-    uint8_t* e = arrayElementsChecked(sp[-2], I(sp[-1]), 1);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-2], I(sp[-1]), 1);
     sp[-2] = S(readElement<int8_t>(e, I(sp[-1]))); --sp; NEXT(1);
 }
 op_caload: {
-    uint8_t* e = arrayElementsChecked(sp[-2], I(sp[-1]), 2);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-2], I(sp[-1]), 2);
     sp[-2] = readElement<uint16_t>(e, I(sp[-1])); --sp; NEXT(1);
 }
 op_saload: {
-    uint8_t* e = arrayElementsChecked(sp[-2], I(sp[-1]), 2);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-2], I(sp[-1]), 2);
     sp[-2] = S(readElement<int16_t>(e, I(sp[-1]))); --sp; NEXT(1);
 }
 op_iastore: op_fastore: {
-    uint8_t* e = arrayElementsChecked(sp[-3], I(sp[-2]), 4);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-3], I(sp[-2]), 4);
     writeElement<uint32_t>(e, I(sp[-2]), sp[-1]); sp -= 3; NEXT(1);
 }
 op_lastore: op_dastore: {
-    uint8_t* e = arrayElementsChecked(sp[-4], I(sp[-3]), 8);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-4], I(sp[-3]), 8);
     std::memcpy(e + static_cast<size_t>(I(sp[-3])) * 8, sp - 2, 8); sp -= 4; NEXT(1);
 }
 op_aastore: {
-    uint8_t* e = arrayElementsChecked(sp[-3], I(sp[-2]), 4);
-    if (!e) goto handle_exception;
-    if (sp[-1] && !canStoreElement(sp[-3], sp[-1])) RAISE("java/lang/ArrayStoreException");
-    e = arrayElementsChecked(sp[-3], I(sp[-2]), 4);   // the element test may have loaded classes
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-3], I(sp[-2]), 4);
+    if (sp[-1]) {
+        if (!canStoreElement(sp[-3], sp[-1])) RAISE("java/lang/ArrayStoreException");
+        e = arrayElementsChecked(sp[-3], I(sp[-2]), 4);   // the element test may have loaded classes
+        if (!e) goto handle_exception;
+    }
     writeElement<uint32_t>(e, I(sp[-2]), sp[-1]); sp -= 3; NEXT(1);
 }
 op_bastore: {
-    uint8_t* e = arrayElementsChecked(sp[-3], I(sp[-2]), 1);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-3], I(sp[-2]), 1);
     writeElement<uint8_t>(e, I(sp[-2]), static_cast<uint8_t>(sp[-1])); sp -= 3; NEXT(1);
 }
 op_castore: op_sastore: {
-    uint8_t* e = arrayElementsChecked(sp[-3], I(sp[-2]), 2);
-    if (!e) goto handle_exception;
+    ARRAY_ELEMENTS(e, sp[-3], I(sp[-2]), 2);
     writeElement<uint16_t>(e, I(sp[-2]), static_cast<uint16_t>(sp[-1])); sp -= 3; NEXT(1);
 }
 op_arraylength: {
-    if (!sp[-1] || !storageOf(sp[-1])) RAISE("java/lang/NullPointerException");
-    if (!isArray(sp[-1])) RAISE("java/lang/IncompatibleClassChangeError");
-    sp[-1] = arrayLength(sp[-1]); NEXT(1);
+    const uint8_t* storage = storageOf(sp[-1]);
+    if (!storage) RAISE("java/lang/NullPointerException");
+    if (headerWord(storage) > 3) RAISE("java/lang/IncompatibleClassChangeError");
+    sp[-1] = arrayWord(storage, ARRAY_LENGTH_WORD); NEXT(1);
 }
 
     // ---- Operand stack
@@ -404,14 +423,15 @@ op_pop2: sp -= 2; NEXT(1);
 op_dup: sp[0] = sp[-1]; ++sp; NEXT(1);
 op_dup_x1: { Slot a = sp[-1], b = sp[-2]; sp[-2] = a; sp[-1] = b; sp[0] = a; ++sp; NEXT(1); }
 op_dup_x2: { Slot a = sp[-1], b = sp[-2], d = sp[-3]; sp[-3] = a; sp[-2] = d; sp[-1] = b; sp[0] = a; ++sp; NEXT(1); }
-op_dup2: sp[0] = sp[-2]; sp[1] = sp[-1]; sp += 2; NEXT(1);
+op_dup2: copySlotPair(sp, sp - 2); sp += 2; NEXT(1);
 op_dup2_x1: {
-    Slot a = sp[-1], b = sp[-2], d = sp[-3];
-    sp[-3] = b; sp[-2] = a; sp[-1] = d; sp[0] = b; sp[1] = a; sp += 2; NEXT(1);
+    uint64_t top = loadSlotPair(sp - 2);
+    Slot d = sp[-3];
+    storeSlotPair(sp - 3, top); sp[-1] = d; storeSlotPair(sp, top); sp += 2; NEXT(1);
 }
 op_dup2_x2: {
-    Slot a = sp[-1], b = sp[-2], d = sp[-3], e = sp[-4];
-    sp[-4] = b; sp[-3] = a; sp[-2] = e; sp[-1] = d; sp[0] = b; sp[1] = a; sp += 2; NEXT(1);
+    uint64_t top = loadSlotPair(sp - 2), below = loadSlotPair(sp - 4);
+    storeSlotPair(sp - 4, top); storeSlotPair(sp - 2, below); storeSlotPair(sp, top); sp += 2; NEXT(1);
 }
 op_swap: { Slot a = sp[-1]; sp[-1] = sp[-2]; sp[-2] = a; NEXT(1); }
 
@@ -556,7 +576,45 @@ op_lookupswitch: {
 }
 
     // ---- Fields
-op_getstatic: op_putstatic: op_getfield: op_putfield: {
+    // Instance fields resolved before: straight to the slots. Anything else
+    // (first use, a null reference, a static field named by getfield) takes
+    // the common path below, which resolves, checks and raises.
+op_getfield: {
+    uint16_t index = u16At(pc + 1);
+    if (rcache && index < c->constantCount && rcache[index].kind == RESOLVED_FIELD) {
+        const RuntimeField* field = static_cast<const RuntimeField*>(rcache[index].target);
+        uint8_t* storage = storageOf(sp[-1]);
+        if (storage && !(field->flags & ACC_STATIC)) {
+            const Slot* slots = objectSlots(storage) + field->slot;
+            if (field->flags & FIELD_WIDE) {
+                copySlotPair(sp - 1, slots);
+                ++sp;
+            } else {
+                sp[-1] = slots[0];
+            }
+            NEXT(3);
+        }
+    }
+    goto field_access;
+}
+op_putfield: {
+    uint16_t index = u16At(pc + 1);
+    if (rcache && index < c->constantCount && rcache[index].kind == RESOLVED_FIELD) {
+        const RuntimeField* field = static_cast<const RuntimeField*>(rcache[index].target);
+        const int valueSlots = field->flags & FIELD_WIDE ? 2 : 1;
+        uint8_t* storage = storageOf(sp[-1 - valueSlots]);
+        if (storage && !(field->flags & ACC_STATIC)) {
+            Slot* slots = objectSlots(storage) + field->slot;
+            if (valueSlots == 2) copySlotPair(slots, sp - 2);
+            else slots[0] = sp[-1];
+            sp -= valueSlots + 1;
+            NEXT(3);
+        }
+    }
+    goto field_access;
+}
+op_getstatic: op_putstatic:
+field_access: {
     uint16_t index = u16At(pc + 1);
     RuntimeField* field;
     RuntimeClass* owner;
@@ -577,23 +635,27 @@ op_getstatic: op_putstatic: op_getfield: op_putfield: {
     switch (*pc) {
     case OP_getstatic:
         if (!field->staticStorage) goto field_kind_mismatch;
-        sp[0] = field->staticStorage[0];
-        if (wide) sp[1] = field->staticStorage[1];
+        if (wide) copySlotPair(sp, field->staticStorage);
+        else sp[0] = field->staticStorage[0];
         sp += wide ? 2 : 1;
         break;
     case OP_putstatic:
         if (!field->staticStorage) goto field_kind_mismatch;
         sp -= wide ? 2 : 1;
-        field->staticStorage[0] = sp[0];
-        if (wide) field->staticStorage[1] = sp[1];
+        if (wide) copySlotPair(field->staticStorage, sp);
+        else field->staticStorage[0] = sp[0];
         break;
     case OP_getfield: {
         if (field->flags & ACC_STATIC) goto field_kind_mismatch;
         uint8_t* storage = storageOf(sp[-1]);
         if (!storage) RAISE("java/lang/NullPointerException");
         const Slot* slots = objectSlots(storage) + field->slot;
-        sp[-1] = slots[0];
-        if (wide) *sp++ = slots[1];
+        if (wide) {
+            copySlotPair(sp - 1, slots);
+            ++sp;
+        } else {
+            sp[-1] = slots[0];
+        }
         break;
     }
     default: {
@@ -602,8 +664,8 @@ op_getstatic: op_putstatic: op_getfield: op_putfield: {
         uint8_t* storage = storageOf(sp[-1 - valueSlots]);
         if (!storage) RAISE("java/lang/NullPointerException");
         Slot* slots = objectSlots(storage) + field->slot;
-        slots[0] = sp[-valueSlots];
-        if (wide) slots[1] = sp[-1];
+        if (wide) copySlotPair(slots, sp - 2);
+        else slots[0] = sp[-1];
         sp -= valueSlots + 1;
         break;
     }
@@ -691,9 +753,9 @@ op_wide: {
     uint16_t index = u16At(pc + 2);
     switch (op) {
     case OP_iload: case OP_fload: case OP_aload: *sp++ = lp[index]; NEXT(4);
-    case OP_lload: case OP_dload: sp[0] = lp[index]; sp[1] = lp[index + 1]; sp += 2; NEXT(4);
+    case OP_lload: case OP_dload: copySlotPair(sp, lp + index); sp += 2; NEXT(4);
     case OP_istore: case OP_fstore: case OP_astore: lp[index] = *--sp; NEXT(4);
-    case OP_lstore: case OP_dstore: sp -= 2; lp[index] = sp[0]; lp[index + 1] = sp[1]; NEXT(4);
+    case OP_lstore: case OP_dstore: sp -= 2; copySlotPair(lp + index, sp); NEXT(4);
     case OP_iinc: lp[index] = S(numeric::iadd(I(lp[index]), s16At(pc + 4))); NEXT(6);
     case OP_ret: {
         Slot target = lp[index];
@@ -833,7 +895,13 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
 
     // ---- Returns
 op_ireturn: op_freturn: op_areturn: resLo = sp[-1]; retSlots = 1; goto do_return;
-op_lreturn: op_dreturn: resLo = sp[-2]; ReturnCell = sp[-1]; retSlots = 2; goto do_return;
+op_lreturn: op_dreturn: {
+    uint64_t value = loadSlotPair(sp - 2);
+    resLo = firstSlotOf(value);
+    ReturnCell = secondSlotOf(value);
+    retSlots = 2;
+    goto do_return;
+}
 op_return_: retSlots = 0; goto do_return;
 
     // ---- VM-private opcodes of generated proxy methods
@@ -961,8 +1029,12 @@ pop_frame:
             lp = base + link[2];
             sp = base + (link[3] & FRAME_INDEX_MASK);
             if (!PendingException) {
-                if (retSlots >= 1) *sp++ = resLo;
-                if (retSlots == 2) *sp++ = ReturnCell;
+                if (retSlots == 2) {
+                    storeSlotPair(sp, slotPair(resLo, ReturnCell));
+                    sp += 2;
+                } else if (retSlots == 1) {
+                    *sp++ = resLo;
+                }
             }
             code = m->bytecode();
             codeLength = m->codeLength();

@@ -17,6 +17,7 @@ enum ResolvedKind : uint8_t {
     RESOLVED_METHOD = 3,    // owner: class C of the reference, number: method number in C
     RESOLVED_CONSTANT = 4,  // number: the one-slot value of an ldc constant
     RESOLVED_CALL_SITE = 5, // target: the linked CallSite of an InvokeDynamic constant
+    RESOLVED_WIDE_CONSTANT = 6, // number: low slot of an ldc2_w constant; the next entry's number: high slot
 };
 
 enum : uint8_t {

@@ -2,6 +2,8 @@
 // loaders and gives back memory the heap no longer needs.
 #include "memory/collector.h"
 
+#include <string>
+
 #include "classload/class_lookup.h"
 #include "classload/class_tables.h"
 #include "engine/engine_roots.h"
@@ -15,6 +17,8 @@
 #include "memory/references.h"
 #include "memory/resource_cache.h"
 #include "memory/weak_set.h"
+#include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/program_paths.h"
 
 namespace kiv {
@@ -25,6 +29,16 @@ uint32_t collections = 0;
 bool emergency = false;
 bool collecting = false;
 int stressSetting = -1;   // -1: not read from the environment yet
+bool verbose = false;
+
+void reportCollection(bool lastChance, int64_t usedBefore, int64_t startNanos) {
+    const ObjectHeap& heap = objectHeap();
+    int64_t micros = (platform::monotonicNanos() - startNanos) / 1000;
+    std::string line = "[gc #" + std::to_string(collections) + (lastChance ? " full (last chance) " : " full ") +
+                       std::to_string(usedBefore / 1024) + "K->" + std::to_string(heap.heapUsed / 1024) + "K heap " +
+                       std::to_string(heap.heapSize / 1024) + "K, " + std::to_string(micros) + " us]\n";
+    platform::writeStdout(line.data(), line.size());
+}
 
 void markRoot(uint32_t value, void*) {
     if (isHandle(value)) markObject(value);
@@ -102,13 +116,19 @@ void collect() {
     }
     collecting = true;
     ++collections;
+    const bool lastChance = emergency;
+    const int64_t usedBefore = objectHeap().heapUsed;
+    const int64_t startNanos = verbose ? platform::monotonicNanos() : 0;
     markRoots();
     gc::sweep();
     emergency = false;
     unloadDeadLoaderClasses();
     shrinkToOccupancy();
     collecting = false;
+    if (verbose) reportCollection(lastChance, usedBefore, startNanos);
 }
+
+void setVerboseCollections(bool on) { verbose = on; }
 
 bool gcStressEnabled() {
     if (stressSetting < 0) {

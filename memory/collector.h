@@ -26,6 +26,12 @@ void collect();
 // work words as the mark stack. Only meaningful inside a collection.
 void markObject(ObjectHandle h);
 
+// With verbose collections on, each collection writes one line to standard
+// output: its number and kind, the bytes of object storage before and after,
+// the heap size and the pause, e.g.
+//   [gc #3 full 1520K->212K heap 4096K, 812 us]
+void setVerboseCollections(bool on);
+
 // GC stress: collect (and so move every object) on each allocation. Read from
 // the environment variable KIV_GC_STRESS ("1" turns it on) at first use;
 // tests may switch it directly.

@@ -9,6 +9,7 @@
 
 #include "engine/slot.h"
 #include "memory/object_handle.h"
+#include "memory/object_heap.h"
 
 namespace kiv {
 
@@ -38,8 +39,15 @@ constexpr uint32_t WEAKLY_REFERENCED = 2;
 // element class id (ELEM_OBJECT) or descriptor id (ELEM_ARRAY), then elements.
 constexpr size_t ARRAY_HEADER_BYTES = 16;
 
-bool isHandle(uint32_t value);
-uint8_t* storageOf(ObjectHandle handle);   // nullptr for 0 or a free entry
+// Inline: every field and array access of the interpreter goes through
+// these two. A value below FIRST_HANDLE (0 included) wraps to a large index.
+inline bool isHandle(uint32_t value) { return value - FIRST_HANDLE < theObjectHeap.entryCount; }
+// nullptr for 0, a value that is not a handle or a free entry.
+inline uint8_t* storageOf(ObjectHandle handle) {
+    if (!isHandle(handle)) return nullptr;
+    uint32_t word = handleEntry(theObjectHeap, entryIndexOf(handle))->storage;
+    return word ? storageAddress(theObjectHeap, word) : nullptr;
+}
 
 // Object and array inspection.
 bool isArray(ObjectHandle handle);

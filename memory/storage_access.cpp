@@ -6,17 +6,6 @@
 
 namespace kiv {
 
-bool isHandle(uint32_t value) {
-    return value > FIRST_HANDLE - 1 && value - FIRST_HANDLE < objectHeap().entryCount;
-}
-
-uint8_t* storageOf(ObjectHandle handle) {
-    if (!isHandle(handle)) return nullptr;
-    ObjectHeap& heap = objectHeap();
-    uint32_t word = handleEntry(heap, entryIndexOf(handle))->storage;
-    return word ? storageAddress(heap, word) : nullptr;
-}
-
 bool isArray(ObjectHandle handle) {
     uint8_t* s = storageOf(handle);
     return s && headerWord(s) <= 3;

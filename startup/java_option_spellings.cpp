@@ -1,7 +1,8 @@
 // The option spellings java users type, checked before the option table:
 // -D<name>=<value>; -Xmx, -Xms and -Xss with the size attached (-Xmx64m) or
 // as the next argument (-Xmx 64M); -version, --version, -showversion; -help,
-// -? and --help; and java options that kiv accepts without acting on them.
+// -? and --help; -verbose:gc; -Xverify:all; and java options that kiv accepts
+// without acting on them.
 #include "engine/bytecode_verifier.h"
 #include <algorithm>
 #include <optional>
@@ -154,6 +155,10 @@ std::optional<OptionStep> handleJavaSpelling(ParseSession& s, const std::vector<
     if (word == "Xverify:all") {
         // The VM's own library classes are checked like the program's.
         setVerifyLibraryClasses(true);
+        return OptionStep{OptionStep::NEXT, i + 1};
+    }
+    if (word == "verbose:gc") {
+        s.options.verboseCollections = true;
         return OptionStep{OptionStep::NEXT, i + 1};
     }
     if (isIgnoredJavaOption(word)) {

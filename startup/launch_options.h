@@ -26,6 +26,7 @@ struct LaunchOptions {
     int64_t classMemoryBytes = 500000;
     int64_t initialObjectMemoryBytes = 32000;
     int64_t maximumObjectMemoryBytes = 33554432;
+    bool verboseCollections = false;   // -verbose:gc: one line per collection on standard output
     // The cap of each interpreter thread stack, in 4-byte slot units (-Xss).
     int64_t threadStackBytes = 100000;
     std::vector<std::string> launchLibraries;

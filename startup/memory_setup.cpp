@@ -5,6 +5,7 @@
 
 #include "classload/class_memory.h"
 #include "engine/stacks.h"
+#include "memory/collector.h"
 #include "memory/native_root_stack.h"
 #include "memory/object_heap.h"
 #include "startup/launch_options.h"
@@ -54,6 +55,7 @@ void prepareMemory(int64_t nativeRootStackBytes, int64_t classMemoryBytes, int64
         releaseNativeRootStack();
         return;
     }
+    setVerboseCollections(options.verboseCollections);
     memoryReady = true;
 }
 

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "classload/class_lookup.h"
@@ -23,6 +26,10 @@ namespace {
 
 std::thread schedulerThread;
 std::atomic<bool> schedulerActive{false};
+// Signalled when the scheduler thread leaves its loop, so that exit waits for
+// exactly that moment instead of polling.
+std::mutex schedulerEndLock;
+std::condition_variable schedulerEnded;
 
 // Wakes the threads joining the thread that has just ended.
 void wakeJoiners(VmThread* ended) {
@@ -97,7 +104,11 @@ void schedulerLoop() {
         if (wait > 0) waitForWork(wait);
     }
     vmLock().releaseAll();
-    schedulerActive = false;
+    {
+        std::lock_guard<std::mutex> guard(schedulerEndLock);
+        schedulerActive = false;
+    }
+    schedulerEnded.notify_all();
 }
 
 }  // namespace
@@ -155,7 +166,10 @@ bool stopSchedulerThread(int64_t patienceMillis) {
     if (!schedulerThread.joinable()) return true;
     ExitRequested = true;
     wakeScheduler();
-    for (int64_t waited = 0; schedulerActive && waited < patienceMillis; waited += 10) platform::sleepMillis(10);
+    {
+        std::unique_lock<std::mutex> guard(schedulerEndLock);
+        schedulerEnded.wait_for(guard, std::chrono::milliseconds(patienceMillis), [] { return !schedulerActive; });
+    }
     if (schedulerActive) {
         // A Java thread that never blocks keeps the scheduler; it cannot be
         // stopped from outside, so it is left to end with the process.
