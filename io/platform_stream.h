@@ -45,6 +45,8 @@ public:
     virtual bool mayBlock() { return false; }
 
     std::string lastError() const;
+    // The Java exception class a failure raises (internal form).
+    virtual std::string errorClass() const { return "java/io/IOException"; }
     bool hasError() const;
     void setError(std::string text);
     // The OS message for `code` (trailing blanks and line ends removed), or

@@ -243,7 +243,10 @@ Slot nativeStreamStreamOperation(Slot* args) {
     default:
         return returnLong(0);
     }
-    if (failed && !PendingException) throwIOException(stream->lastError());
+    if (failed && !PendingException) {
+        std::string text = stream->lastError();
+        throwException(stream->errorClass(), std::string_view(text));
+    }
     return returnLong(failed ? 0 : result);
 }
 
