@@ -111,7 +111,7 @@ Slot datagramSocketDatagramOp(Slot* args) {
         return 0;
     }
     if (!socket || socket->isClosed()) {
-        throwException("java/net/SocketException", "Socket is closed");
+        throwException("java/net/SocketException", "Socket closed");
         return 0;
     }
     if (!storageOf(arg)) {

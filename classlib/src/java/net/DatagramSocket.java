@@ -43,7 +43,7 @@ public class DatagramSocket implements java.io.Closeable {
 
     public synchronized void bind(SocketAddress addr) throws SocketException {
         if (isClosed()) {
-            throw new SocketException("Socket is closed");
+            throw new SocketException("Socket closed");
         }
         if (nativeObject != 0) {
             throw new SocketException("already bound");
@@ -109,7 +109,7 @@ public class DatagramSocket implements java.io.Closeable {
     public void send(DatagramPacket p) throws IOException {
         synchronized (p) {
             if (isClosed()) {
-                throw new SocketException("Socket is closed");
+                throw new SocketException("Socket closed");
             }
             if (p.address == null) {
                 if (connectedAddress == null) {
@@ -131,7 +131,7 @@ public class DatagramSocket implements java.io.Closeable {
     public void receive(DatagramPacket p) throws IOException {
         synchronized (p) {
             if (isClosed()) {
-                throw new SocketException("Socket is closed");
+                throw new SocketException("Socket closed");
             }
             while (true) {
                 p.length = p.bufLength;
@@ -168,7 +168,7 @@ public class DatagramSocket implements java.io.Closeable {
             throw new IllegalArgumentException("timeout < 0");
         }
         if (isClosed()) {
-            throw new SocketException("Socket is closed");
+            throw new SocketException("Socket closed");
         }
         this.timeout = timeout;
         option(ServerSocket.SO_TIMEOUT, timeout, true);
@@ -176,14 +176,14 @@ public class DatagramSocket implements java.io.Closeable {
 
     public synchronized int getSoTimeout() throws SocketException {
         if (isClosed()) {
-            throw new SocketException("Socket is closed");
+            throw new SocketException("Socket closed");
         }
         return timeout;
     }
 
     private int option(int parameter, int value, boolean set) throws SocketException {
         if (isClosed()) {
-            throw new SocketException("Socket is closed");
+            throw new SocketException("Socket closed");
         }
         try {
             return ServerSocket.getSetParameter(this, parameter, value, set);

@@ -133,7 +133,7 @@ public class InetAddress implements java.io.Serializable {
         boolean bracketed = host.charAt(0) == '[';
         if (bracketed) {
             if (host.length() < 3 || host.charAt(host.length() - 1) != ']') {
-                throw new UnknownHostException(host + ": invalid IPv6 address");
+                throw new UnknownHostException(host + ": invalid IPv6 address literal");
             }
             host = host.substring(1, host.length() - 1);
         }
@@ -142,7 +142,7 @@ public class InetAddress implements java.io.Serializable {
             return new InetAddress[] {numeric};
         }
         if (bracketed || host.indexOf(':') >= 0) {
-            throw new UnknownHostException(host + ": invalid IPv6 address");
+            throw new UnknownHostException(host + ": invalid IPv6 address literal");
         }
         InetAddress[] all = (InetAddress[]) doInetOperation(GETHOSTBYNAME_OP, host);
         if (all == null || all.length == 0) {
