@@ -299,6 +299,45 @@ bool NativeSocket::write(const void* buffer, int64_t count) {
     return true;
 }
 
+int64_t NativeSocket::readNow(void* buffer, int64_t count) {
+    std::unique_lock<std::mutex> guard(readLock_, std::try_to_lock);
+    // Another thread is reading: this read queues behind it on a worker.
+    if (!guard.owns_lock() || count <= 0) return -2;
+    if (!checkOpen(true)) return 0;
+    if (inputShutDown) return -1;
+    int error = 0;
+    int64_t n = platform::receiveSocketNow(handle_.load(), buffer, static_cast<size_t>(count), &error);
+    if (n > 0) return n;
+    if (n == 0) return -1;
+    if (platform::isWouldBlockError(error)) return -2;
+    setSocketError(error, "Error reading from socket.");
+    return 0;
+}
+
+int64_t NativeSocket::writeNow(const void* buffer, int64_t count) {
+    std::unique_lock<std::mutex> guard(writeLock_, std::try_to_lock);
+    if (!guard.owns_lock()) return 0;
+    if (!checkOpen(false)) return -1;
+    if (outputShutDown) {
+        setFailure(SOCKET_EXCEPTION, "Socket output is shutdown");
+        return -1;
+    }
+    const auto* bytes = static_cast<const uint8_t*>(buffer);
+    int64_t sent = 0;
+    while (sent < count) {
+        int error = 0;
+        int64_t n = platform::sendSocketNow(handle_.load(), bytes + sent, static_cast<size_t>(count - sent), &error);
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && platform::isWouldBlockError(error)) break;
+        setSocketError(error, "Error writing to socket.");
+        return -1;
+    }
+    return sent;
+}
+
 int64_t NativeSocket::skip(int64_t count) {
     std::lock_guard<std::mutex> guard(readLock_);
     return PlatformStream::skip(count);

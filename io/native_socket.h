@@ -71,6 +71,8 @@ public:
     bool checkOpen(bool forReading) override;
     bool mayBlock() override { return true; }
     int64_t skip(int64_t count) override;
+    int64_t readNow(void* buffer, int64_t count) override;
+    int64_t writeNow(const void* buffer, int64_t count) override;
 
     // Sockets alive in the process (a diagnostic the tests read).
     static int liveCount();

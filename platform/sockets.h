@@ -43,6 +43,11 @@ int acceptSocket(int handle, IpAddress* peer, int* peerPort, int* error);
 int64_t receiveSocket(int handle, void* buffer, size_t count, int* error);
 // Bytes sent (maybe fewer than asked), -1 on error. Never raises SIGPIPE.
 int64_t sendSocket(int handle, const void* buffer, size_t count, int* error);
+// The same without waiting: -1 with a would-block error when nothing can
+// be received or sent now.
+int64_t receiveSocketNow(int handle, void* buffer, size_t count, int* error);
+int64_t sendSocketNow(int handle, const void* buffer, size_t count, int* error);
+bool isWouldBlockError(int error);
 // One datagram: its length (cut to count), -1 on error; the sender is filled in.
 int64_t receiveDatagram(int handle, void* buffer, size_t count, IpAddress* from, int* fromPort, int* error);
 int64_t sendDatagram(int handle, const void* buffer, size_t count, const IpAddress& to, int port, int* error);

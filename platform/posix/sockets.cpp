@@ -216,6 +216,40 @@ int acceptSocket(int handle, IpAddress* peer, int* peerPort, int* error) {
     }
 }
 
+namespace {
+
+int64_t receiveWith(int handle, void* buffer, size_t count, int flags, int* error) {
+    while (true) {
+        ssize_t n = ::recv(handle, buffer, count, flags);
+        if (n >= 0) return n;
+        if (errno == EINTR) continue;
+        *error = errno;
+        return -1;
+    }
+}
+
+int64_t sendWith(int handle, const void* buffer, size_t count, int flags, int* error) {
+    while (true) {
+        ssize_t n = ::send(handle, buffer, count, MSG_NOSIGNAL | flags);
+        if (n >= 0) return n;
+        if (errno == EINTR) continue;
+        *error = errno;
+        return -1;
+    }
+}
+
+}  // namespace
+
+int64_t receiveSocketNow(int handle, void* buffer, size_t count, int* error) {
+    return receiveWith(handle, buffer, count, MSG_DONTWAIT, error);
+}
+
+int64_t sendSocketNow(int handle, const void* buffer, size_t count, int* error) {
+    return sendWith(handle, buffer, count, MSG_DONTWAIT, error);
+}
+
+bool isWouldBlockError(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
+
 int64_t receiveSocket(int handle, void* buffer, size_t count, int* error) {
     while (true) {
         ssize_t n = ::recv(handle, buffer, count, 0);

@@ -119,7 +119,7 @@ public class DatagramSocket implements java.io.Closeable {
                 p.port = connectedPort;
             } else if (connectedAddress != null
                     && (!p.address.equals(connectedAddress) || p.port != connectedPort)) {
-                throw new IllegalArgumentException("connected address and packet address differ");
+                throw new IllegalArgumentException("Connected and packet address differ");
             }
             if (p.port < 0) {
                 throw new IllegalArgumentException("port out of range:" + p.port);
