@@ -43,8 +43,8 @@ RuntimeMethod* arrayMethods() {
             size_t nameLength = std::string_view(spec.text).find('(');
             m.flags = ACC_PUBLIC | ACC_NATIVE;
             m.info = static_cast<uint16_t>(nameLength << INFO_NAME_LENGTH_SHIFT |
-                                           spec.argumentSlots << INFO_ARG_SLOTS_SHIFT |
                                            (spec.returnsValue ? INFO_RETURNS_VALUE : 0));
+            m.argSlotCount = static_cast<uint8_t>(spec.argumentSlots);
             m.wideMask = spec.argumentSlots >= 2 ? 1 : 0;   // the wait variants take a long first
             m.builtinText = spec.text;
             m.native = spec.function;

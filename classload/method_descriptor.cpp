@@ -8,7 +8,9 @@
 namespace kiv {
 namespace {
 
-constexpr int MAX_ARGUMENT_SLOTS = 15;   // four bits of the info word
+// A method's parameters, with the receiver of an instance method, fill at
+// most 255 local slots.
+constexpr int MAX_PARAMETER_SLOTS = 255;
 
 // Steps over one field type starting at `i`; false when it is not one.
 bool skipFieldType(std::string_view d, size_t& i) {
@@ -64,12 +66,12 @@ bool describeMethod(RuntimeClass* cls, RuntimeMethod* m) {
         raiseLoadError("java/lang/LinkageError", std::string(cls->name) + " - class parameter specs invalid.");
         return false;
     }
-    if (shape.slots > MAX_ARGUMENT_SLOTS) {
+    int receiver = (m->flags & ACC_STATIC) ? 0 : 1;
+    if (shape.slots + receiver > MAX_PARAMETER_SLOTS) {
         raiseLoadError("java/lang/LinkageError", std::string(cls->name) + " - parameter list too large for this VM.");
         return false;
     }
     uint16_t info = m->info & INFO_DEFAULT_NATIVE;
-    info |= static_cast<uint16_t>(shape.slots << INFO_ARG_SLOTS_SHIFT);
     if (name.size() >= 2 && name[0] == '<' && (name[1] == 'i' || name[1] == 'c')) info |= INFO_INIT_OR_CLINIT;
     if (shape.returnLetter == 'D' || shape.returnLetter == 'J') {
         info |= INFO_RETURNS_WIDE;
@@ -78,6 +80,7 @@ bool describeMethod(RuntimeClass* cls, RuntimeMethod* m) {
     }
     m->info = info;
     m->wideMask = shape.wideMask;
+    m->argSlotCount = static_cast<uint8_t>(shape.slots);
     return true;
 }
 

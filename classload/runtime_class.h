@@ -74,8 +74,6 @@ enum : uint16_t {
     INFO_DEFAULT_NATIVE = 0x0001,    // native bound to the default handler
     INFO_NAME_LENGTH_SHIFT = 2,      // built-in array methods: bits 2..8 name length
     INFO_NAME_LENGTH_MASK = 0x01FC,
-    INFO_ARG_SLOTS_SHIFT = 9,        // bits 9..12: argument slots, receiver not counted
-    INFO_ARG_SLOTS_MASK = 0x1E00,
     INFO_RETURNS_VALUE = 0x2000,     // returns a 32-bit value
     INFO_RETURNS_WIDE = 0x4000,      // returns long or double
     INFO_INIT_OR_CLINIT = 0x8000,    // name starts with "<i" or "<c"
@@ -109,7 +107,8 @@ struct RuntimeMethod {
     uint16_t descriptorIndex = 0;
     uint16_t flags = 0;
     uint16_t info = 0;
-    uint16_t wideMask = 0;           // bit k: argument k is long or double
+    uint16_t wideMask = 0;           // bit k: argument k (k < 16) is long or double
+    uint8_t argSlotCount = 0;        // argument slots, receiver not counted (at most 255)
     RuntimeClass* owner = nullptr;   // declaring class
     const uint8_t* code = nullptr;   // Code attribute body: max_stack, max_locals, code_length, code...
     NativeFunction* nativeSlot = nullptr;  // where the bound native lives (nullptr for non-natives)
@@ -121,7 +120,7 @@ struct RuntimeMethod {
     // followed by its descriptor, e.g. "hashCode()I"; nullptr for class methods.
     const char* builtinText = nullptr;
 
-    int argSlots() const { return (info & INFO_ARG_SLOTS_MASK) >> INFO_ARG_SLOTS_SHIFT; }
+    int argSlots() const { return argSlotCount; }
     int returnSlots() const { return (info & INFO_RETURNS_WIDE) ? 2 : (info & INFO_RETURNS_VALUE) ? 1 : 0; }
     bool isStatic() const { return flags & ACC_STATIC; }
     uint16_t maxStack() const { return static_cast<uint16_t>(code[0] << 8 | code[1]); }

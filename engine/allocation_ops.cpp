@@ -134,7 +134,7 @@ bool loadConstant(RuntimeClass* current, uint16_t index, Slot* out) {
     case TAG_METHOD_TYPE:
     case TAG_DYNAMIC:
         *out = 0;
-        return raiseUnsupportedConstant(current, index);
+        return loadObjectConstant(current, index, 1, out);
     default:
         // Prepared classes and anything the class model resolves itself.
         *out = resolveConstant(current, index);
@@ -142,7 +142,8 @@ bool loadConstant(RuntimeClass* current, uint16_t index, Slot* out) {
     }
 }
 
-void loadWideConstant(RuntimeClass* current, uint16_t index, Slot* out) {
+bool loadWideConstant(RuntimeClass* current, uint16_t index, Slot* out) {
+    if (constantTag(current, index) == TAG_DYNAMIC) return loadObjectConstant(current, index, 2, out);
     uint64_t bits = constantWide(current, index);
     if (constantTag(current, index) == CONSTANT_Double) {
         double d;
@@ -151,6 +152,7 @@ void loadWideConstant(RuntimeClass* current, uint16_t index, Slot* out) {
     } else {
         storeLong(out, static_cast<int64_t>(bits));
     }
+    return true;
 }
 
 uint8_t* arrayElementsChecked(ObjectHandle array, int32_t index, uint32_t elementBytes) {

@@ -25,7 +25,9 @@ std::string dotted(std::string_view name) {
     return out;
 }
 
-bool readBootstrap(const RuntimeClass* cls, uint16_t number, BootstrapSpec* out) {
+}  // namespace
+
+bool readBootstrapSpec(const RuntimeClass* cls, uint16_t number, BootstrapSpec* out) {
     if (!cls->bootstrapMethods || number >= cls->bootstrapMethodCount) return false;
     // The attribute was checked at load: every entry and argument lies in the class bytes.
     const uint8_t* p = cls->bootstrapMethods;
@@ -41,6 +43,8 @@ bool readBootstrap(const RuntimeClass* cls, uint16_t number, BootstrapSpec* out)
     for (uint16_t a = 0; a < count; ++a) out->arguments.push_back(readU16(p + 4 + 2 * a));
     return true;
 }
+
+namespace {
 
 using Linker = bool (*)(const SiteContext&, CallSite*);
 
@@ -77,7 +81,7 @@ CallSite* linkNow(RuntimeClass* cls, RuntimeMethod* caller, uint16_t index) {
     }
     site.name = memberName(readU16(body + 2), cls);
     site.descriptor = memberDescriptor(readU16(body + 2), cls);
-    if (!readBootstrap(cls, readU16(body), &site.bootstrap)) {
+    if (!readBootstrapSpec(cls, readU16(body), &site.bootstrap)) {
         bootstrapFailed(site, "its BootstrapMethods entry cannot be read");
         return nullptr;
     }
@@ -175,25 +179,6 @@ bool linkStringConcat(const SiteContext& site, CallSite* out) {
     std::string reason;
     if (!addConcatRecipe(recipe, constants, &out->concat, &reason)) return bootstrapFailed(site, reason);
     return true;
-}
-
-bool raiseUnsupportedConstant(RuntimeClass* cls, uint16_t index) {
-    SiteContext site;
-    site.cls = cls;
-    uint8_t tag = constantTagOf(cls, index);
-    if (tag != TAG_DYNAMIC) {
-        // The VM has no method handle objects to give a program.
-        throwException("java/lang/LinkageError", tag == TAG_METHOD_HANDLE
-                                                      ? "ldc of a MethodHandle constant is not supported by this VM"
-                                                      : "ldc of a MethodType constant is not supported by this VM");
-        return false;
-    }
-    const uint8_t* body = constantBody(cls, index, TAG_DYNAMIC);
-    site.name = memberName(readU16(body + 2), cls);
-    site.descriptor = memberDescriptor(readU16(body + 2), cls);
-    if (!readBootstrap(cls, readU16(body), &site.bootstrap))
-        return bootstrapFailed(site, "its BootstrapMethods entry cannot be read");
-    return bootstrapFailed(site, "dynamic constants are not supported by this VM");
 }
 
 CallSite* linkedCallSite(RuntimeClass* cls, RuntimeMethod* caller, ResolvedEntry* cache, uint16_t index) {

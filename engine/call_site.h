@@ -78,10 +78,13 @@ bool stringArgument(const RuntimeClass* cls, uint16_t index, std::u16string* out
 bool methodHandleArgument(const RuntimeClass* cls, uint16_t index, uint8_t* kind, uint16_t* memberRef);
 std::string_view methodTypeArgument(const RuntimeClass* cls, uint16_t index);
 
-// ldc of a MethodHandle, MethodType or Dynamic constant: raises
-// BootstrapMethodError (naming the bootstrap of a Dynamic constant) or
-// LinkageError; returns false.
-bool raiseUnsupportedConstant(RuntimeClass* cls, uint16_t index);
+// Entry `number` of the BootstrapMethods attribute of `cls`; false when there is none.
+bool readBootstrapSpec(const RuntimeClass* cls, uint16_t number, BootstrapSpec* out);
+
+// ldc (slots 1) or ldc2_w (slots 2) of a MethodHandle, MethodType or Dynamic
+// constant: the value, made once and cached per constant; false with an
+// exception pending (BootstrapMethodError when a bootstrap fails).
+bool loadObjectConstant(RuntimeClass* cls, uint16_t index, int slots, Slot* out);
 
 // The call site of InvokeDynamic constant `index` of `cls`, linked on first
 // use; nullptr with an exception pending when linking failed (it is tried

@@ -19,8 +19,7 @@ InterfaceCache* newInterfaceCache() {
 }
 }  // namespace
 
-MethodRef interfaceLookup(RuntimeClass* receiverClass, RuntimeClass* caller, uint16_t index,
-                          std::string_view name, std::string_view descriptor) {
+MethodRef interfaceLookup(RuntimeClass* receiverClass, RuntimeClass* caller, uint16_t index) {
     if (!receiverClass->interfaceCache) receiverClass->interfaceCache = newInterfaceCache();
     InterfaceCache* cache = receiverClass->interfaceCache;
     InterfaceCache::Entry* entry = nullptr;
@@ -30,7 +29,7 @@ MethodRef interfaceLookup(RuntimeClass* receiverClass, RuntimeClass* caller, uin
         if (entry->caller == caller && entry->index == index && entry->method)
             return MethodRef{entry->method, entry->owner};
     }
-    MethodRef ref = lookupMethod(receiverClass, name, descriptor, true);
+    MethodRef ref = lookupMethod(receiverClass, memberName(index, caller), memberDescriptor(index, caller), true);
     if (entry) *entry = InterfaceCache::Entry{caller, index, ref.method, ref.owner};
     return ref;
 }

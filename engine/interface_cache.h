@@ -19,8 +19,7 @@ struct InterfaceCache {
 };
 
 // The method that `receiverClass` runs for reference `index` of `caller`;
-// a miss looks the name and descriptor up with inherited methods.
-MethodRef interfaceLookup(RuntimeClass* receiverClass, RuntimeClass* caller, uint16_t index,
-                          std::string_view name, std::string_view descriptor);
+// a miss looks the reference's name and descriptor up with inherited methods.
+MethodRef interfaceLookup(RuntimeClass* receiverClass, RuntimeClass* caller, uint16_t index);
 
 }  // namespace kiv

@@ -289,12 +289,22 @@ op_ldc: op_ldc_w: {
         *sp++ = static_cast<Slot>(rcache[index].number);
         NEXT(length);
     }
-    if (!loadConstant(c, index, sp)) goto handle_exception;
+    // A constant made by Java code may move the stack: store after rebasing.
+    Slot value = 0;
+    if (!loadConstant(c, index, &value)) goto handle_exception;
     REBASE();
-    ++sp;
+    *sp++ = value;
     NEXT(length);
 }
-op_ldc2_w: loadWideConstant(c, u16At(pc + 1), sp); sp += 2; NEXT(3);
+op_ldc2_w: {
+    Slot pair[2] = {0, 0};
+    if (!loadWideConstant(c, u16At(pc + 1), pair)) goto handle_exception;
+    REBASE();
+    sp[0] = pair[0];
+    sp[1] = pair[1];
+    sp += 2;
+    NEXT(3);
+}
 
     // ---- Locals
 op_iload: op_fload: op_aload: *sp++ = lp[pc[1]]; NEXT(2);

@@ -78,8 +78,8 @@ ObjectHandle anewarrayOp(RuntimeClass* current, uint16_t index, int32_t count);
 ObjectHandle multianewarrayOp(RuntimeClass* current, uint16_t index, int dims, const Slot* counts);
 // ldc / ldc_w: one slot; false with an exception pending.
 bool loadConstant(RuntimeClass* current, uint16_t index, Slot* out);
-// ldc2_w: two slots.
-void loadWideConstant(RuntimeClass* current, uint16_t index, Slot* out);
+// ldc2_w: two slots; false with an exception pending.
+bool loadWideConstant(RuntimeClass* current, uint16_t index, Slot* out);
 // Array storage checks: raises NPE or AIOOBE and returns nullptr; an array whose
 // elements are not `elementBytes` wide (bad bytecode) raises ArrayStoreException.
 uint8_t* arrayElementsChecked(ObjectHandle array, int32_t index, uint32_t elementBytes);

@@ -211,13 +211,20 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
     int k = 0;
     if (known) {
         k = known->argSlots() + (opcode == OP_invokestatic ? 0 : 1);
+    } else if (entry.flags & RESOLVED_ARG_SLOTS) {
+        k = entry.argSlots + 1;
     } else {
+        // Interface calls: the descriptor is read once, then the count is cached.
         name = memberName(index, current);
         descriptor = memberDescriptor(index, current);
         int slots = descriptorArgSlots(descriptor);
         if (slots < 0) {
             throwException("java/lang/NoSuchMethodError", name);
             return failed();
+        }
+        if (slots <= 255 && entry.kind == RESOLVED_METHOD) {
+            entry.argSlots = static_cast<uint8_t>(slots);
+            entry.flags |= RESOLVED_ARG_SLOTS;
         }
         k = slots + 1;
     }
@@ -265,7 +272,7 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
             return failed();
         }
         RuntimeClass* rc = classOf(receiver);
-        MethodRef ref = interfaceLookup(rc, current, index, name, descriptor);
+        MethodRef ref = interfaceLookup(rc, current, index);
         target = ref.method;
         targetClass = ref.owner;
         byName = true;

@@ -198,6 +198,10 @@
     N("kiv/sys/Cache", "clear", "(Ljava/lang/Class;)Ljava/lang/Class;", cacheClearNative) \
     /* peers: kiv/sys/NativeCall, kiv/nativeaccess/NativeAccess reference counts */ \
     N("kiv/sys/NativeCall", "finalize", "()V", nativeCallFinalize) \
+    /* kiv/fx/sound: wave output and input */ \
+    N("kiv/fx/sound/WaveOutput", "waveOutput", "(Lkiv/fx/sound/WaveFormat;)I", waveOutputWaveOutput) \
+    N("kiv/fx/sound/WaveOutput", "waveOp", "(I[BIII)I", waveOutputWaveOp) \
+    N("kiv/fx/sound/WaveInput", "waveInput", "(Lkiv/fx/sound/WaveFormat;)I", waveInputWaveInput) \
     N("kiv/nativeaccess/NativeAccess", "refCount", "(I)I", nativeAccessRefCount) \
     N("kiv/nativeaccess/NativeAccess", "unref", "(I)V", nativeAccessUnref) \
     /* heap views: kiv/sys/Vm.trackObject, kiv/sys/ClassCounter */ \

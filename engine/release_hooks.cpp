@@ -21,7 +21,9 @@
     H("kiv/fx/Picture", releasePeerInSlot0) \
     H("kiv/fx/Graphics", releasePeerInSlot0) \
     H("kiv/fx/FontMetrics", releasePeerInSlot0) \
-    H("kiv/sys/ClassCounter", releasePeerInSlot0)
+    H("kiv/sys/ClassCounter", releasePeerInSlot0) \
+    H("kiv/fx/sound/WaveOutput", releasePeerInSlot0) \
+    H("kiv/fx/sound/WaveInput", releasePeerInSlot0)
 
 namespace kiv {
 

@@ -21,6 +21,7 @@ enum ResolvedKind : uint8_t {
 
 enum : uint8_t {
     RESOLVED_CACHE_CLASS = 1,   // the reference names kiv/sys/Cache
+    RESOLVED_ARG_SLOTS = 2,     // argSlots holds the argument slots of a method reference
 };
 
 struct ResolvedEntry {
@@ -29,6 +30,7 @@ struct ResolvedEntry {
     int32_t number = -1;
     uint8_t kind = RESOLVED_NONE;
     uint8_t flags = 0;
+    uint8_t argSlots = 0;       // receiver not counted; valid with RESOLVED_ARG_SLOTS
 };
 
 // The cache of `cls` (constantCount entries), made on first use; nullptr when

@@ -5,6 +5,8 @@
 
 #include "platform/paths.h"
 #include "platform/program_paths.h"
+#include "startup/resident_vm.h"
+#include "startup/splash_screen.h"
 #include "startup/launch_options.h"
 #include "startup/wake_timer.h"
 
@@ -137,13 +139,7 @@ void HostCore::post(HostTask* task) {
     wakeNow();
 }
 
-bool HostCore::checkResident(int mode, bool* quit) {
-    (void)mode;
-    // The resident-VM handshake needs the desktop integration that finds a
-    // resident VM by its host text; without it there is never one to find.
-    if (quit) *quit = false;
-    return false;
-}
+bool HostCore::checkResident(int mode, bool* quit) { return checkResidentVm(hostText(), mode, quit); }
 
 void HostCore::applicationStarted() {
     {
@@ -151,15 +147,11 @@ void HostCore::applicationStarted() {
         if (startDone_) return;
         startDone_ = true;
     }
+    closeSplash();
     if (HostWindowLayer* layer = windowLayer()) layer->applicationStarted();
 }
 
-int HostCore::findRunning(bool sendQuit) {
-    (void)sendQuit;
-    // Finding another VM goes through the desktop integration's resident-VM
-    // socket; with none, no other VM is ever found.
-    return 0;
-}
+int HostCore::findRunning(bool sendQuit) { return findRunningVm(hostText(), sendQuit); }
 
 void HostCore::wakeAfter(int64_t delayMs) {
     if (delayMs < 0) delayMs = NEGATIVE_DELAY_WAKE_MS;

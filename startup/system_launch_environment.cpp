@@ -6,10 +6,14 @@
 #include "classpath/image_table.h"
 #include "classpath/native_libraries.h"
 #include "classpath/zip_archive.h"
+#include "io/registry_store.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/program_paths.h"
+#include "platform/server_connection.h"
 #include "startup/boot.h"
 #include "startup/host_core.h"
+#include "startup/hybrid_check.h"
 #include "startup/launch_environment.h"
 #include "startup/launch_options.h"
 #include "startup/memory_setup.h"
@@ -17,6 +21,9 @@
 namespace kiv {
 
 namespace {
+
+// How long -acommand waits for the VM server to accept the connection.
+constexpr int SERVER_CONNECT_TIMEOUT_MS = 5000;
 
 class SystemLaunchEnvironment final : public LaunchEnvironment {
 public:
@@ -59,12 +66,26 @@ public:
         if (HostCore* host = vmHost()) host->checkResident(mode, quit);
     }
 
+    // The VM server named by "ServerName" and "ServerPort" of the VM's
+    // settings key gets the command; without one reachable the command is
+    // left in "ServerCommand" of that key for the program to pick up.
     ServerCommandOutcome deliverServerCommand(const std::string& command) override {
-        (void)command;
-        // Delivering needs the VM settings in the registry ("ServerName",
-        // "ServerPort", "ServerCommand") and a socket to the server; until the
-        // registry store and the socket layer exist the command is dropped
-        // and the launch goes on as if no server could be reached.
+        RegistryStore* store = systemRegistry();
+        if (!store || !store->ok()) return ServerCommandOutcome::FAILED;
+        constexpr const char* SETTINGS_KEY = "Software\\Pandrel\\KivVM";
+        if (int64_t key = store->openKey("HKEY_LOCAL_MACHINE", SETTINGS_KEY, false)) {
+            RegistryValue name, port;
+            if (store->value(key, "ServerName", &name) && name.type == REGISTRY_STRING &&
+                store->value(key, "ServerPort", &port) && port.type == REGISTRY_INT && port.data.size() == 4) {
+                int number = static_cast<uint8_t>(port.data[0]) | static_cast<uint8_t>(port.data[1]) << 8 |
+                             static_cast<uint8_t>(port.data[2]) << 16 | static_cast<uint8_t>(port.data[3]) << 24;
+                if (platform::sendToServer(name.data, number, command, SERVER_CONNECT_TIMEOUT_MS))
+                    return ServerCommandOutcome::SENT;
+            }
+        }
+        if (!store->writable()) return ServerCommandOutcome::FAILED;
+        int64_t key = store->openKey("HKEY_LOCAL_MACHINE", SETTINGS_KEY, true);
+        if (key && store->setValue(key, "ServerCommand", REGISTRY_STRING, command)) return ServerCommandOutcome::STORED;
         return ServerCommandOutcome::FAILED;
     }
 
@@ -85,9 +106,13 @@ public:
     void setUpClassPath() override { kiv::setUpClassPath(); }
 
     void hybridCheck() override {
-        // The Java-hybrid check (a Java runtime beside a Java-runnable copy of
-        // the class library) belongs to the desktop integration, which is not
-        // part of this build: no "this.hybrid.*" property is set.
+        HybridFacts facts;
+        facts.archive = classLibraryArchive();
+        if (facts.archive) facts.archivePath = facts.archive->origin();
+        facts.machineRegistry = systemRegistry();
+        HostCore* host = vmHost();
+        facts.programPath = host && !host->hostModule().empty() ? host->hostModule() : platform::programFilePath();
+        runHybridCheck(facts, launchOptions().properties);
     }
 
     void bootVm(const std::string& mainClassName) override { kiv::bootVm(mainClassName); }

@@ -10,6 +10,7 @@
 #include "classpath/image_table.h"
 #include "classpath/native_libraries.h"
 #include "engine/slot.h"
+#include "sound/wave_device.h"
 #include "threads/scheduler.h"
 #include "threads/vm_lock.h"
 #include "threads/vm_threads.h"
@@ -18,6 +19,7 @@
 #include "startup/host_core.h"
 #include "startup/launch_parser.h"
 #include "startup/memory_setup.h"
+#include "startup/splash_screen.h"
 #include "startup/startup_error.h"
 #include "startup/text_conversion.h"
 #include "startup/vm_error.h"
@@ -36,6 +38,7 @@ void shutdownVm() {
     // blocks cannot be stopped; the memory it runs in is then left alone for
     // the process to end with.
     if (!stopSchedulerThread(2000)) return;
+    closeAllWaveDevices();
     VmLockGuard guard(vmLock());
     releaseVmMemory();
     releaseClassSources();
@@ -83,8 +86,9 @@ int runKiv(const char* commandLine, const std::vector<std::string>* arguments, i
            void* programModule, void* instance, void* previousInstance) {
     // A write to a closed pipe fails as a write error instead of ending the process.
     platform::ignoreBrokenPipeSignal();
-    // The splash screen and the ".kiv" association are desktop integration,
-    // which this build does not have.
+    // The ".kiv" association was written by the program entry; the splash
+    // screen shows while the VM starts.
+    startSplash();
     VmHost host;
     doubleWordOrder = measureDoubleWordOrder();
     host.setHostText(RESIDENT_HOST_TEXT);
@@ -94,6 +98,7 @@ int runKiv(const char* commandLine, const std::vector<std::string>* arguments, i
     // layer's to report once it opens the display.
     host.startPlatform(0, 0, true);
     int result = runVm(host, arguments);
+    closeSplash();
     host.shutdown();
     return result;
 }

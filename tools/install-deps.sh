@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and testing kiv need.
 set -euo pipefail
+# libasound2-dev gives the ALSA header the sound code is compiled against
+# (the library itself is opened at run time); libx11-dev the X header of the
+# splash window (libX11 too is opened only when a display is there).
 # clang and libclang-rt-14-dev (its libFuzzer and sanitizer runtimes) build the
 # fuzz targets that tools/fuzz-briefly.sh runs.
-packages=(g++ cmake ninja-build libgtest-dev zlib1g-dev libsqlite3-dev libicu-dev openjdk-17-jdk-headless clang libclang-rt-14-dev)
+packages=(g++ cmake ninja-build libgtest-dev zlib1g-dev libsqlite3-dev libicu-dev libasound2-dev libx11-dev openjdk-17-jdk-headless clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -19,7 +19,8 @@ namespace kiv::natives {
 
 namespace {
 
-constexpr int KEY_NATIVE = 0, KEY_REMOTE = 1, KEY_ROOT = 2, KEY_PATH = 3, KEY_FULL_ACCESS = 4, KEY_CREATE = 5;
+// Slot 4 (full access) is not read: the registry files carry no per-key access levels.
+constexpr int KEY_NATIVE = 0, KEY_REMOTE = 1, KEY_ROOT = 2, KEY_PATH = 3, KEY_CREATE = 5;
 constexpr int DATA_NAME = 0, DATA_VALUE = 1, DATA_INT = 2, DATA_EXPANDING = 3;
 
 class OpenKey : public PlatformObject {

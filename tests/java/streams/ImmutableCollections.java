@@ -255,6 +255,13 @@ public class ImmutableCollections {
                 + " absent " + map.get("zz") + " getOrDefault " + map.getOrDefault("zz", -1)
                 + " ofEntries " + new TreeMap<String, Integer>(entries) + " seven pairs "
                 + new TreeMap<String, Integer>(Map.of("a", 1, "b", 2, "c", 3, "d", 4, "e", 5, "f", 6, "g", 7)));
+        Map<String, Integer> eight = Map.of("a", 1, "b", 2, "c", 3, "d", 4, "e", 5, "f", 6, "g", 7, "h", 8);
+        Map<Integer, String> nine = Map.of(1, "a", 2, "b", 3, "c", 4, "d", 5, "e", 6, "f", 7, "g", 8, "h", 9, "i");
+        Map<String, Long> ten = Map.of("a", 1L, "b", 2L, "c", 3L, "d", 4L, "e", 5L, "f", 6L, "g", 7L, "h", 8L,
+                "i", 9L, "j", 10L);
+        System.out.println("eight " + new TreeMap<String, Integer>(eight) + " nine " + nine.size() + " " + nine.get(9)
+                + " ten " + new TreeMap<String, Long>(ten) + " last " + ten.get("j")
+                + " equal to copy " + ten.equals(new HashMap<String, Long>(ten)));
         // List order is the given order; copies of immutable lists are the lists themselves.
         List<Integer> nums = List.of(3, 1, 2);
         System.out.println("order " + nums + " copyOf same " + (List.copyOf(nums) == nums) + " copyOf copy "
@@ -299,6 +306,16 @@ public class ImmutableCollections {
             {"Map.of duplicate key", new Attempt() {
                 public void run(Object o) {
                     Map.of("k", 1, "k", 2);
+                }
+            }},
+            {"Map.of ten pairs, tenth key repeats the first", new Attempt() {
+                public void run(Object o) {
+                    Map.of(1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 1, 10);
+                }
+            }},
+            {"Map.of nine pairs, null ninth value", new Attempt() {
+                public void run(Object o) {
+                    Map.of(1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, null);
                 }
             }},
             {"Map.of null value", new Attempt() {

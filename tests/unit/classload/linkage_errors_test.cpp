@@ -20,20 +20,34 @@ protected:
     }
 };
 
-TEST_F(LinkageTest, ArgumentSlotsStopAtFifteen) {
-    RuntimeClass* ok = defineWithMethod("(JJJJJJJI)V");
+TEST_F(LinkageTest, ParameterSlotsStopAt255WithTheReceiver) {
+    // 127 longs and an int: 255 slots, the most a static method may take.
+    std::string most = "(" + std::string(127, 'J') + "I)V";
+    RuntimeClass* ok = defineWithMethod(most);
     ASSERT_NE(ok, nullptr);
-    const RuntimeMethod* f = lookupMethod(ok, "f", "(JJJJJJJI)V", false).method;
-    EXPECT_EQ(f->argSlots(), 15);
-    EXPECT_EQ(f->wideMask, 0x7F);
+    const RuntimeMethod* f = lookupMethod(ok, "f", most, false).method;
+    EXPECT_EQ(f->argSlots(), 255);
+    EXPECT_EQ(f->wideMask, 0xFFFF);
     EXPECT_EQ(f->returnSlots(), 0);
     forgetClass(ok);
 
-    EXPECT_EQ(defineWithMethod("(JJJJJJJJ)V"), nullptr);
-    Raised raised = takePending();
-    EXPECT_EQ(raised.className, "java/lang/LinkageError");
-    EXPECT_EQ(raised.message, "t/M - parameter list too large for this VM.");
-    EXPECT_EQ(searchClassTables("t/M"), nullptr);
+    struct Case {
+        uint16_t access;
+        std::string descriptor;
+    };
+    const Case tooLarge[] = {
+        {0x0009, "(" + std::string(128, 'J') + ")V"},   // static, 256 slots
+        {0x0001, most},                                 // instance: the receiver makes 256
+    };
+    for (const Case& c : tooLarge) {
+        ClassFileBuilder builder("t/M");
+        builder.method(c.access, "f", c.descriptor);
+        EXPECT_EQ(define(builder), nullptr) << c.access;
+        Raised raised = takePending();
+        EXPECT_EQ(raised.className, "java/lang/LinkageError");
+        EXPECT_EQ(raised.message, "t/M - parameter list too large for this VM.");
+        EXPECT_EQ(searchClassTables("t/M"), nullptr);
+    }
 }
 
 TEST_F(LinkageTest, DescriptorsGiveSlotsMasksAndReturnKinds) {

@@ -45,4 +45,22 @@ public class ThreadLocal<T> {
             map.remove(this);
         }
     }
+
+    /** A thread-local variable whose initial value in each thread comes from `supplier`. */
+    public static <S> ThreadLocal<S> withInitial(java.util.function.Supplier<? extends S> supplier) {
+        return new SuppliedThreadLocal<S>(supplier);
+    }
+
+    static final class SuppliedThreadLocal<T> extends ThreadLocal<T> {
+        private final java.util.function.Supplier<? extends T> supplier;
+
+        SuppliedThreadLocal(java.util.function.Supplier<? extends T> supplier) {
+            if (supplier == null) throw new NullPointerException();
+            this.supplier = supplier;
+        }
+
+        protected T initialValue() {
+            return supplier.get();
+        }
+    }
 }

@@ -10,4 +10,15 @@ public class TypeNotPresentException extends RuntimeException {
     public TypeNotPresentException(String message) {
         super(message);
     }
+
+    private String typeName;
+
+    public TypeNotPresentException(String typeName, Throwable cause) {
+        super("Type " + typeName + " not present", cause);
+        this.typeName = typeName;
+    }
+
+    public String typeName() {
+        return typeName;
+    }
 }
