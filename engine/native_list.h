@@ -218,6 +218,13 @@
     N("kiv/text/LocaleData", "collate", "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)I", localeDataCollate) \
     N("kiv/text/LocaleData", "sortKey", "(Ljava/lang/String;ILjava/lang/String;)[B", localeDataSortKey) \
     N("java/util/TimeZone", "nativeGetDefault", "()Ljava/lang/String;", timeZoneNativeGetDefault) \
+    /* java/net: sockets, datagrams, addresses and network interfaces */ \
+    N("java/net/Socket", "doOperation", "(I)I", socketDoOperation) \
+    N("java/net/ServerSocket", "serverSocketOp", "(IIILjava/net/InetAddress;)I", serverSocketServerSocketOp) \
+    N("java/net/ServerSocket", "getSetParameter", "(Ljava/lang/Object;IIIIZ)I", serverSocketGetSetParameter) \
+    N("java/net/DatagramSocket", "datagramOp", "(IILjava/lang/Object;)V", datagramSocketDatagramOp) \
+    N("java/net/InetAddress", "doInetOperation", "(ILjava/lang/Object;)Ljava/lang/Object;", inetAddressDoInetOperation) \
+    N("kiv/net/NetworkInterface", "getLocalInterfaces", "(I)[Lkiv/net/NetworkInterface;", networkInterfaceGetLocalInterfaces) \
     /* natives of classes without an implementation: they raise UnsatisfiedLinkError */ \
     N("kiv/fx/Buffer", "nativeClear", "(IIIII)Z", stubUnsatisfiedNative) \
     N("kiv/fx/Graphics", "getRGB", "([IIIIIII)Z", stubUnsatisfiedNative) \

@@ -43,8 +43,17 @@ public:
     // pipes, sockets, devices): the natives then run it on a native call
     // thread so that the other Java threads go on meanwhile.
     virtual bool mayBlock() { return false; }
+    // For streams that may block: a read that takes only what is there now
+    // (bytes read, -1 at the end, 0 on an error) or -2 when it would wait;
+    // and a write of what fits now (bytes written, maybe 0; -1 on an error).
+    // The natives try these on the calling thread first and hand only the
+    // waiting part to a native call thread.
+    virtual int64_t readNow(void*, int64_t) { return -2; }
+    virtual int64_t writeNow(const void*, int64_t) { return 0; }
 
     std::string lastError() const;
+    // The Java exception class a failure raises (internal form).
+    virtual std::string errorClass() const { return "java/io/IOException"; }
     bool hasError() const;
     void setError(std::string text);
     // The OS message for `code` (trailing blanks and line ends removed), or

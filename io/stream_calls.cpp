@@ -18,7 +18,7 @@ namespace {
 
 void failIO(NativeCallHandler& call, PlatformStream* stream) {
     std::string text = stream->lastError();
-    call.fail("java/io/IOException", text);
+    call.fail(stream->errorClass(), text);
 }
 
 Slot longResult(int64_t value, Slot* high) {

@@ -94,6 +94,21 @@ bool writeOperation(PlatformStream* stream, ObjectHandle buffer, int32_t offset,
     return stream->writeGuarded(copy.data(), length);
 }
 
+// A read of what a blocking stream holds already; -2 when it would wait.
+// The bytes land in the array at once (no allocation happens meanwhile).
+int64_t readAvailable(PlatformStream* stream, ObjectHandle buffer, int32_t offset, int64_t length) {
+    uint8_t byte = 0;
+    void* target = buffer ? static_cast<void*>(arrayElements(buffer) + offset) : &byte;
+    int64_t n = stream->readNow(target, buffer ? length : 1);
+    if (n == 0) {
+        std::string text = stream->lastError();
+        throwException(stream->errorClass(), std::string_view(text));
+        return 0;
+    }
+    if (!buffer && n > 0) return byte;
+    return n;
+}
+
 // The operations that need a position; a stream without one fails them.
 int64_t randomOperation(PlatformStream* stream, int op, int64_t value, bool* failed) {
     std::lock_guard<platform::RecursiveLock> guard(stream->streamLock());
@@ -202,8 +217,10 @@ Slot nativeStreamStreamOperation(Slot* args) {
         break;
     case INPUT_OP_READ:
         if (stream->mayBlock()) {
-            // The console, a pipe or a device: read on a native call thread.
+            // The console, a pipe or a device: read on a native call thread
+            // unless bytes are waiting already.
             if (buffer && !checkByteRange(buffer, offset, length)) return 0;
+            if (int64_t n = readAvailable(stream.get(), buffer, offset, length); n != -2) return returnLong(n);
             return startNativeCall(makeStreamRead(stream.get(), buffer, offset, length));
         }
         result = readOperation(stream.get(), buffer, offset, length);
@@ -215,9 +232,20 @@ Slot nativeStreamStreamOperation(Slot* args) {
         if (stream->mayBlock()) {
             // A full pipe blocks the writer until its reader drains it.
             uint8_t one = static_cast<uint8_t>(length);
-            if (!buffer) return startNativeCall(makeStreamWrite(stream.get(), &one, 1));
-            if (!checkByteRange(buffer, offset, length)) return 0;
-            return startNativeCall(makeStreamWrite(stream.get(), arrayElements(buffer) + offset, length));
+            const uint8_t* bytes = &one;
+            int64_t count = 1;
+            if (buffer) {
+                if (!checkByteRange(buffer, offset, length)) return 0;
+                bytes = arrayElements(buffer) + offset;
+                count = length;
+            }
+            int64_t sent = stream->writeNow(bytes, count);
+            if (sent < 0) {
+                failed = true;
+                break;
+            }
+            if (sent == count) return returnLong(0);
+            return startNativeCall(makeStreamWrite(stream.get(), bytes + sent, count - sent));
         }
         failed = !writeOperation(stream.get(), buffer, offset, length);
         break;
@@ -243,7 +271,10 @@ Slot nativeStreamStreamOperation(Slot* args) {
     default:
         return returnLong(0);
     }
-    if (failed && !PendingException) throwIOException(stream->lastError());
+    if (failed && !PendingException) {
+        std::string text = stream->lastError();
+        throwException(stream->errorClass(), std::string_view(text));
+    }
     return returnLong(failed ? 0 : result);
 }
 

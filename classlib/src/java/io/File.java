@@ -30,6 +30,54 @@ public class File implements Serializable, Comparable<File> {
         path = parent == null ? normalize(child) : join(normalize(parent), normalize(child));
     }
 
+    /** The file a file: URI names. */
+    public File(java.net.URI uri) {
+        this(fileUriPath(uri));
+    }
+
+    private static String fileUriPath(java.net.URI uri) {
+        if (!uri.isAbsolute()) {
+            throw new IllegalArgumentException("URI is not absolute");
+        }
+        if (uri.isOpaque()) {
+            throw new IllegalArgumentException("URI is not hierarchical");
+        }
+        if (!"file".equalsIgnoreCase(uri.getScheme())) {
+            throw new IllegalArgumentException("URI scheme is not \"file\"");
+        }
+        if (uri.getRawAuthority() != null) {
+            throw new IllegalArgumentException("URI has an authority component");
+        }
+        if (uri.getRawFragment() != null) {
+            throw new IllegalArgumentException("URI has a fragment component");
+        }
+        if (uri.getRawQuery() != null) {
+            throw new IllegalArgumentException("URI has a query component");
+        }
+        String p = uri.getPath();
+        if (p.length() == 0) {
+            throw new IllegalArgumentException("URI path component is empty");
+        }
+        if (p.length() > 1 && p.endsWith("/")) {
+            p = p.substring(0, p.length() - 1);
+        }
+        return p;
+    }
+
+    /** A file: URI of the absolute path, ending in '/' for a directory. */
+    public java.net.URI toURI() {
+        String p = getAbsolutePath();
+        if (!p.endsWith("/") && isDirectory()) {
+            p += "/";
+        }
+        return java.net.URI.create(kiv.net.UrlPaths.fileUrl(p));
+    }
+
+    @Deprecated
+    public java.net.URL toURL() throws java.net.MalformedURLException {
+        return new java.net.URL(kiv.net.UrlPaths.fileUrl(getAbsolutePath() + (isDirectory() ? "/" : "")));
+    }
+
     public File(File parent, String child) {
         this(parent == null ? null : parent.path, child);
     }

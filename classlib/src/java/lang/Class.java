@@ -667,6 +667,21 @@ public final class Class<T> implements java.io.Serializable, Type, AnnotatedElem
         return (T[]) invokeStatic("values", "()[" + descriptor());
     }
 
+    /** The class-path URL of a resource named relative to this class's package (absolute with a leading '/'). */
+    public java.net.URL getResource(String resource) {
+        String path = resource;
+        if (path.startsWith("/")) {
+            path = path.substring(1);
+        } else {
+            String pkg = getPackageName();
+            if (pkg.length() > 0) {
+                path = pkg.replace('.', '/') + "/" + path;
+            }
+        }
+        java.util.List<java.net.URL> all = kiv.net.ClassPathResources.find(path, true);
+        return all.isEmpty() ? null : all.get(0);
+    }
+
     public InputStream getResourceAsStream(String resource) {
         String path = resource;
         if (path.startsWith("/")) {

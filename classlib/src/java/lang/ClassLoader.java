@@ -93,6 +93,28 @@ public abstract class ClassLoader {
         return kiv.sys.ResourceStream.open(null, name.startsWith("/") ? name.substring(1) : name);
     }
 
+    /** The first class-path URL of the resource, or null. */
+    public java.net.URL getResource(String name) {
+        java.util.List<java.net.URL> all = kiv.net.ClassPathResources.find(strip(name), true);
+        return all.isEmpty() ? null : all.get(0);
+    }
+
+    public java.util.Enumeration<java.net.URL> getResources(String name) throws java.io.IOException {
+        return java.util.Collections.enumeration(kiv.net.ClassPathResources.find(strip(name), false));
+    }
+
+    public static java.net.URL getSystemResource(String name) {
+        return getSystemClassLoader().getResource(name);
+    }
+
+    public static java.util.Enumeration<java.net.URL> getSystemResources(String name) throws java.io.IOException {
+        return getSystemClassLoader().getResources(name);
+    }
+
+    private static String strip(String name) {
+        return name.startsWith("/") ? name.substring(1) : name;
+    }
+
     public static InputStream getSystemResourceAsStream(String name) {
         return getSystemClassLoader().getResourceAsStream(name);
     }

@@ -1,0 +1,21 @@
+package java.net;
+
+/** A socket operation failed. */
+public class SocketException extends java.io.IOException {
+
+    public SocketException() {
+        super();
+    }
+
+    public SocketException(String message) {
+        super(message);
+    }
+
+    public SocketException(String message, Throwable cause) {
+        super(message, cause);
+    }
+
+    public SocketException(Throwable cause) {
+        super(cause);
+    }
+}

@@ -1,0 +1,44 @@
+package java.net;
+
+/** A text could not be read as a URI: the reason, the input and where reading stopped. */
+public class URISyntaxException extends Exception {
+
+    private final String input;
+    private final int index;
+
+    public URISyntaxException(String input, String reason, int index) {
+        super(reason);
+        if (input == null || reason == null) {
+            throw new NullPointerException();
+        }
+        if (index < -1) {
+            throw new IllegalArgumentException();
+        }
+        this.input = input;
+        this.index = index;
+    }
+
+    public URISyntaxException(String input, String reason) {
+        this(input, reason, -1);
+    }
+
+    public String getInput() {
+        return input;
+    }
+
+    public String getReason() {
+        return super.getMessage();
+    }
+
+    public int getIndex() {
+        return index;
+    }
+
+    public String getMessage() {
+        StringBuilder sb = new StringBuilder(getReason());
+        if (index > -1) {
+            sb.append(" at index ").append(index);
+        }
+        return sb.append(": ").append(input).toString();
+    }
+}
