@@ -81,7 +81,7 @@
     N("java/lang/Class", "isInterface", "()Z", classIsInterface) \
     N("java/lang/Class", "nativeIsAssignableFrom", "(Ljava/lang/Class;)Z", classNativeIsAssignableFrom) \
     N("java/lang/Class", "getInterfaces", "()[Ljava/lang/Class;", classGetInterfaces) \
-    N("java/lang/Class", "getClassLoader", "()Ljava/lang/ClassLoader;", classGetClassLoader) \
+    N("java/lang/Class", "definingLoader", "()Ljava/lang/ClassLoader;", classGetClassLoader) \
     N("java/lang/Class", "getModifiers", "()I", classGetModifiers) \
     N("java/lang/Class", "getDeclaredClasses", "()[Ljava/lang/Class;", classGetDeclaredClasses) \
     /* java/lang/ClassLoader */ \

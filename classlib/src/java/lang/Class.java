@@ -68,7 +68,30 @@ public final class Class<T> implements java.io.Serializable, Type, AnnotatedElem
 
     public native Class<?>[] getDeclaredClasses();
 
-    public native ClassLoader getClassLoader();
+    /** The Java class loader that defined this class; null for the others. */
+    private native ClassLoader definingLoader();
+
+    /**
+     * The loader as Java programs expect it: the defining loader of a class a
+     * Java class loader made, the system class loader for a class from the
+     * class path, and null for the library's own classes and primitives. An
+     * array answers for its element type.
+     */
+    public ClassLoader getClassLoader() {
+        Class<?> c = this;
+        while (c.isArray()) {
+            c = c.getComponentType();
+        }
+        ClassLoader loader = c.definingLoader();
+        if (loader != null || c.isPrimitive()) {
+            return loader;
+        }
+        String name = c.getName();
+        if (name.startsWith("java.") || name.startsWith("kiv.")) {
+            return null;
+        }
+        return ClassLoader.getSystemClassLoader();
+    }
 
     public native int getModifiers();
 

@@ -20,6 +20,9 @@ public class Thread implements Runnable {
     // This thread's values of ThreadLocals and InheritableThreadLocals.
     java.util.HashMap<ThreadLocal<?>, Object> threadLocals;
     java.util.HashMap<ThreadLocal<?>, Object> inheritableThreadLocals;
+    // The loader set with setContextClassLoader; until then the system one.
+    private ClassLoader contextLoader;
+    private boolean contextLoaderSet;
 
     private static UncaughtExceptionHandler defaultUncaughtHandler;
 
@@ -97,6 +100,16 @@ public class Thread implements Runnable {
     private native void doSleepJoin(long millis, int nanos, Thread target) throws InterruptedException;
 
     private native boolean checkInterrupted(boolean clear, boolean interrupt);
+
+    /** The class loader code on this thread uses to find classes and resources. */
+    public ClassLoader getContextClassLoader() {
+        return contextLoaderSet ? contextLoader : ClassLoader.getSystemClassLoader();
+    }
+
+    public void setContextClassLoader(ClassLoader loader) {
+        contextLoader = loader;
+        contextLoaderSet = true;
+    }
 
     public static Thread currentThread() {
         return current;
