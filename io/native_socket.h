@@ -55,7 +55,7 @@ public:
     platform::IpAddress remoteAddress, localAddress;
     int remotePort = 0, localPort = 0;
 
-    std::string errorClass() const;
+    std::string errorClass() const override;
     // Sets the text and the Java class together.
     void setFailure(const std::string& exceptionClass, const std::string& text);
     // The OS message for `error` with the class it maps to (connection
