@@ -77,6 +77,55 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         this.signum = b.signum;
     }
 
+    /** Two's-complement big-endian bytes, as produced by toByteArray. */
+    public BigInteger(byte[] val) {
+        this(val, 0, val.length);
+    }
+
+    public BigInteger(byte[] val, int off, int len) {
+        if (len == 0) {
+            throw new NumberFormatException("Zero length BigInteger");
+        }
+        if (off < 0 || len < 0 || off + len > val.length || off + len < 0) {
+            throw new IndexOutOfBoundsException();
+        }
+        int[] w = new int[(len + 3) / 4];
+        boolean negative = val[off] < 0;
+        for (int i = 0; i < w.length * 4; i++) {
+            // Byte i counted from the least significant end; beyond the
+            // input the sign extends.
+            int b = i < len ? val[off + len - 1 - i] & 0xff : (negative ? 0xff : 0);
+            w[i >>> 2] |= b << ((i & 3) * 8);
+        }
+        BigInteger b = fromTwos(w);
+        this.mag = b.mag;
+        this.signum = b.signum;
+    }
+
+    /** Sign and big-endian unsigned magnitude. */
+    public BigInteger(int signum, byte[] magnitude) {
+        this(signum, magnitude, 0, magnitude.length);
+    }
+
+    public BigInteger(int signum, byte[] magnitude, int off, int len) {
+        if (signum < -1 || signum > 1) {
+            throw new NumberFormatException("Invalid signum value");
+        }
+        if (off < 0 || len < 0 || off + len > magnitude.length || off + len < 0) {
+            throw new IndexOutOfBoundsException();
+        }
+        int[] w = new int[(len + 3) / 4];
+        for (int i = 0; i < len; i++) {
+            w[i >>> 2] |= (magnitude[off + len - 1 - i] & 0xff) << ((i & 3) * 8);
+        }
+        BigInteger b = new BigInteger(1, w);
+        if (signum == 0 && b.signum != 0) {
+            throw new NumberFormatException("signum-magnitude mismatch");
+        }
+        this.mag = b.mag;
+        this.signum = b.signum == 0 ? 0 : signum;
+    }
+
     public static BigInteger valueOf(long val) {
         if (val == 0) {
             return ZERO;
@@ -615,12 +664,141 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
 
     public byte[] toByteArray() {
         int n = bitLength() / 8 + 1;
+        int[] w = toTwos((n + 3) / 4);
         byte[] out = new byte[n];
-        BigInteger v = this;
-        for (int i = n - 1; i >= 0; i--) {
-            out[i] = (byte) v.intValue();
-            v = v.shiftRight(8);
+        for (int i = 0; i < n; i++) {
+            out[n - 1 - i] = (byte) (w[i >>> 2] >>> ((i & 3) * 8));
         }
         return out;
+    }
+
+    public short shortValueExact() {
+        if (bitLength() > 15) {
+            throw new ArithmeticException("BigInteger out of short range");
+        }
+        return (short) intValue();
+    }
+
+    public byte byteValueExact() {
+        if (bitLength() > 7) {
+            throw new ArithmeticException("BigInteger out of byte range");
+        }
+        return (byte) intValue();
+    }
+
+    // ------------------------------------------------- two's complement bits
+
+    /** The low {@code len} words of this number in two's complement. */
+    private int[] toTwos(int len) {
+        int[] w = new int[len];
+        System.arraycopy(mag, 0, w, 0, Math.min(len, mag.length));
+        if (signum < 0) {
+            // -x == ~x + 1
+            boolean carry = true;
+            for (int i = 0; i < len; i++) {
+                w[i] = ~w[i];
+                if (carry) {
+                    w[i]++;
+                    carry = w[i] == 0;
+                }
+            }
+        }
+        return w;
+    }
+
+    /** Reads a two's-complement word array whose top bit is the sign. */
+    private static BigInteger fromTwos(int[] w) {
+        if (w.length == 0 || w[w.length - 1] >= 0) {
+            return new BigInteger(1, w);
+        }
+        int[] m = new int[w.length];
+        boolean carry = true;
+        for (int i = 0; i < w.length; i++) {
+            m[i] = ~w[i];
+            if (carry) {
+                m[i]++;
+                carry = m[i] == 0;
+            }
+        }
+        return new BigInteger(-1, m);
+    }
+
+    /** Words enough for both operands plus a sign bit. */
+    private int twosLength(BigInteger other) {
+        return Math.max(bitLength(), other.bitLength()) / 32 + 1;
+    }
+
+    public BigInteger and(BigInteger val) {
+        int n = twosLength(val);
+        int[] a = toTwos(n);
+        int[] b = val.toTwos(n);
+        for (int i = 0; i < n; i++) {
+            a[i] &= b[i];
+        }
+        return fromTwos(a);
+    }
+
+    public BigInteger or(BigInteger val) {
+        int n = twosLength(val);
+        int[] a = toTwos(n);
+        int[] b = val.toTwos(n);
+        for (int i = 0; i < n; i++) {
+            a[i] |= b[i];
+        }
+        return fromTwos(a);
+    }
+
+    public BigInteger xor(BigInteger val) {
+        int n = twosLength(val);
+        int[] a = toTwos(n);
+        int[] b = val.toTwos(n);
+        for (int i = 0; i < n; i++) {
+            a[i] ^= b[i];
+        }
+        return fromTwos(a);
+    }
+
+    public BigInteger andNot(BigInteger val) {
+        int n = twosLength(val);
+        int[] a = toTwos(n);
+        int[] b = val.toTwos(n);
+        for (int i = 0; i < n; i++) {
+            a[i] &= ~b[i];
+        }
+        return fromTwos(a);
+    }
+
+    /** ~x == -x - 1 */
+    public BigInteger not() {
+        return negate().subtract(ONE);
+    }
+
+    private BigInteger changeBit(int n, int op) {
+        if (n < 0) {
+            throw new ArithmeticException("Negative bit address");
+        }
+        int len = Math.max(bitLength(), n + 1) / 32 + 1;
+        int[] w = toTwos(len);
+        int mask = 1 << (n & 31);
+        if (op == 0) {
+            w[n >>> 5] |= mask;
+        } else if (op == 1) {
+            w[n >>> 5] &= ~mask;
+        } else {
+            w[n >>> 5] ^= mask;
+        }
+        return fromTwos(w);
+    }
+
+    public BigInteger setBit(int n) {
+        return changeBit(n, 0);
+    }
+
+    public BigInteger clearBit(int n) {
+        return changeBit(n, 1);
+    }
+
+    public BigInteger flipBit(int n) {
+        return changeBit(n, 2);
     }
 }

@@ -196,8 +196,14 @@ public final class DateTimeFormatter {
                     }
                 } else if ("GuyDMLdQqYwWEecFaBhKkHmsSAnNVvzOXxZ".indexOf(c) < 0) {
                     throw new IllegalArgumentException("Unknown pattern letter: " + c);
-                } else if ("BeQqYwWcFANv".indexOf(c) >= 0) {
+                } else if ((c == 'w' && count > 2) || (c == 'W' && count > 1) || (c == 'Y' && count > 19)
+                    || ((c == 'e' || c == 'c') && count > 5)) {
+                    throw new IllegalArgumentException("Too many pattern letters: " + c);
+                } else if ("BQqFANv".indexOf(c) >= 0 || ((c == 'e' || c == 'c') && count == 5)) {
+                    // Narrow day names are not kept in the locale data.
                     throw new IllegalArgumentException("Pattern letter not supported: " + c);
+                } else if (c == 'c' && count == 2) {
+                    throw new IllegalArgumentException("Invalid pattern \"cc\"");
                 } else if (c == 'V' && count != 2) {
                     throw new IllegalArgumentException("Pattern letter count must be 2: " + c);
                 } else if ((c == 'M' || c == 'L' || c == 'E') && count > 5) {
@@ -369,6 +375,64 @@ public final class DateTimeFormatter {
         }
     }
 
+    // ---- week rules of the locale ----
+
+    /** The locale's first day of the week as 1 (Monday) to 7 (Sunday). */
+    private int firstDayOfWeek() {
+        if (weekStart != 0) {
+            return weekStart;
+        }
+        int calendarDay = kiv.text.LocaleData.intValue(locale, kiv.text.LocaleData.WEEK_RULE, 0, null,
+            java.util.Calendar.SUNDAY);
+        weekStart = calendarDay == java.util.Calendar.SUNDAY ? 7 : calendarDay - 1;
+        return weekStart;
+    }
+
+    // The locale's week rule, looked up on first use.
+    private int weekStart;
+    private int weekMinimalDays;
+
+    private int minimalDays() {
+        if (weekMinimalDays == 0) {
+            weekMinimalDays = kiv.text.LocaleData.intValue(locale, kiv.text.LocaleData.WEEK_RULE, 1, null, 1);
+        }
+        return weekMinimalDays;
+    }
+
+    /** 1 for the locale's first day of the week through 7. */
+    private int localizedDayOfWeek(long epochDay) {
+        int iso = (int) Math.floorMod(epochDay + 3, 7L) + 1;
+        return Math.floorMod(iso - firstDayOfWeek(), 7) + 1;
+    }
+
+    /**
+     * The first day of week 1 of a period starting on the given day: the
+     * start of the week holding that day when enough of the week lies in the
+     * period, else the start of the following week.
+     */
+    private long weekOneStart(long periodStart) {
+        int d0 = localizedDayOfWeek(periodStart);
+        long weekStart = periodStart - (d0 - 1);
+        return 8 - d0 >= minimalDays() ? weekStart : weekStart + 7;
+    }
+
+    private int weekBasedYear(LocalDate d) {
+        long day = d.toEpochDay();
+        int y = d.getYear();
+        if (day < weekOneStart(LocalDate.of(y, 1, 1).toEpochDay())) {
+            return y - 1;
+        }
+        if (day >= weekOneStart(LocalDate.of(y + 1, 1, 1).toEpochDay())) {
+            return y + 1;
+        }
+        return y;
+    }
+
+    private int weekOfWeekBasedYear(LocalDate d) {
+        long start = weekOneStart(LocalDate.of(weekBasedYear(d), 1, 1).toEpochDay());
+        return (int) ((d.toEpochDay() - start) / 7 + 1);
+    }
+
     private boolean formatField(Parts p, char letter, int count, StringBuilder out) {
         java.text.DateFormatSymbols symbols = java.text.DateFormatSymbols.getInstance(locale);
         switch (letter) {
@@ -442,6 +506,51 @@ public final class DateTimeFormatter {
             }
             pad(out, p.date.getDayOfYear(), count);
             return true;
+        case 'Y': {
+            if (p.date == null) {
+                return false;
+            }
+            int y = weekBasedYear(p.date);
+            if (count == 2) {
+                pad(out, Math.floorMod(y, 100), 2);
+            } else {
+                if (y < 0) {
+                    out.append('-');
+                } else if (count >= 4 && y > 9999) {
+                    out.append('+');
+                }
+                pad(out, Math.abs(y), count);
+            }
+            return true;
+        }
+        case 'w':
+            if (p.date == null) {
+                return false;
+            }
+            pad(out, weekOfWeekBasedYear(p.date), count);
+            return true;
+        case 'W': {
+            if (p.date == null) {
+                return false;
+            }
+            LocalDate d = p.date;
+            // Days before week 1 are in week 0.
+            pad(out, (int) (Math.floorDiv(d.toEpochDay() - weekOneStart(d.withDayOfMonth(1).toEpochDay()), 7L) + 1),
+                count);
+            return true;
+        }
+        case 'e':
+        case 'c':
+            if (p.date == null) {
+                return false;
+            }
+            if (count <= 2) {
+                pad(out, localizedDayOfWeek(p.date.toEpochDay()), count);
+                return true;
+            }
+            // Three or more letters: the day's name, as for E.
+            count = Math.max(count, 3);
+            // fall through
         case 'E': {
             if (p.date == null) {
                 return false;
