@@ -14,6 +14,7 @@
 #include "engine/bytecode_verifier.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -80,7 +81,8 @@ private:
     const uint8_t* code_;
     uint32_t length_;
     uint32_t pc_ = 0;
-    std::vector<std::string> names_;
+    // A deque: names handed out by nameOf stay valid while new ones are added.
+    std::deque<std::string> names_;
     std::unordered_map<std::string, uint32_t> nameNumbers_;
     std::unordered_map<std::string, RuntimeClass*> loaded_;
     std::vector<uint32_t> starts_;                // instruction offsets in order
@@ -102,11 +104,13 @@ private:
 
     // ---- Names and types
     uint32_t nameNumber(std::string_view name) {
-        auto it = nameNumbers_.find(std::string(name));
+        // `name` may view one of names_ itself: copy it before adding.
+        std::string key(name);
+        auto it = nameNumbers_.find(key);
         if (it != nameNumbers_.end()) return it->second;
         uint32_t n = static_cast<uint32_t>(names_.size());
-        names_.emplace_back(name);
-        nameNumbers_.emplace(std::string(name), n);
+        names_.push_back(key);
+        nameNumbers_.emplace(std::move(key), n);
         return n;
     }
     VType ref(std::string_view name) { return {REF, nameNumber(name)}; }

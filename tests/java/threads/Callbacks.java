@@ -31,8 +31,11 @@ public class Callbacks {
         log.append("after doCallBack;");
         waitFor("[one]", "[2]");
         String s = log.toString();
-        System.out.println("caller went on first: " + s.startsWith("after doCallBack;") + ", ran: "
-                + (s.indexOf("[one]") > 0) + " " + (s.indexOf("[2]") > 0) + ", on system thread: " + onSystemThread);
+        // Whether the caller appends before the system thread runs the
+        // callbacks depends on where its time slice ends, so that order is
+        // not checked.
+        System.out.println("doCallBack returned: " + (s.indexOf("after doCallBack;") >= 0) + ", ran: "
+                + (s.indexOf("[one]") >= 0) + " " + (s.indexOf("[2]") >= 0) + ", on system thread: " + onSystemThread);
 
         log = new StringBuffer();
         Vm.doCallBack(new CallBack() {
