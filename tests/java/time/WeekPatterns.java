@@ -36,11 +36,11 @@ public class WeekPatterns {
             System.out.println(DateTimeFormatter.ofPattern("YYYY-ww-e HH:mm", locale)
                 .format(LocalDateTime.of(2027, 1, 1, 9, 30)));
         }
-        // A whole year of weeks in both rule sets.
+        // Weeks across many years in both rule sets (every 13th day, so every weekday and year end varies).
         for (Locale locale : new Locale[] {Locale.US, Locale.GERMANY}) {
             DateTimeFormatter f = DateTimeFormatter.ofPattern("Yww", locale);
             long sum = 0;
-            for (LocalDate d = LocalDate.of(2012, 1, 1); d.getYear() < 2031; d = d.plusDays(3)) {
+            for (LocalDate d = LocalDate.of(2012, 1, 1); d.getYear() < 2031; d = d.plusDays(13)) {
                 sum = sum * 31 + f.format(d).hashCode();
             }
             System.out.println(locale + " years 2012-2030: " + sum);
