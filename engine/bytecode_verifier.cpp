@@ -116,6 +116,20 @@ private:
     VType ref(std::string_view name) { return {REF, nameNumber(name)}; }
     const std::string& nameOf(const VType& t) const { return names_[t.data]; }
 
+    // An array load or store at `order` in its opcode family (int, long,
+    // float, double, reference, byte/boolean, char, short) must meet an array
+    // of that element type.
+    void checkArrayElement(const VType& array, uint8_t op, int order) {
+        const std::string* name = array.kind == REF ? &nameOf(array) : nullptr;
+        char element = name && (*name)[0] == '[' ? (*name)[1] : 0;
+        static constexpr char ELEMENTS[] = "IJFDLBCS";
+        bool ok = order == 4 ? element == 'L' || element == '['
+                             : element == ELEMENTS[order] || (order == 5 && element == 'Z');
+        if (!ok)
+            fail("Bad type on operand stack in " + std::string(opcodeName(op)),
+                 "Type " + describe(array) + " (current frame, stack)");
+    }
+
     // The type of a value of field descriptor `d` (one slot; the caller adds the high half).
     VType typeOfDescriptor(std::string_view d) {
         switch (d.empty() ? 'V' : d[0]) {
@@ -671,21 +685,8 @@ void Verifier::arrayLoad(State& s, uint8_t op) {
         default: return push(s, {INT, 0});
         }
     }
-    const std::string* name = array.kind == REF ? &nameOf(array) : nullptr;
-    char element = name && (*name)[0] == '[' ? (*name)[1] : 0;
-    bool ok;
-    switch (op) {
-    case OP_iaload: ok = element == 'I'; break;
-    case OP_laload: ok = element == 'J'; break;
-    case OP_faload: ok = element == 'F'; break;
-    case OP_daload: ok = element == 'D'; break;
-    case OP_baload: ok = element == 'B' || element == 'Z'; break;
-    case OP_caload: ok = element == 'C'; break;
-    case OP_saload: ok = element == 'S'; break;
-    default: ok = element == 'L' || element == '['; break;
-    }
-    if (!ok) fail("Bad type on operand stack in " + std::string(opcodeName(op)), "Type " + describe(array) + " (current frame, stack)");
-    push(s, typeOfDescriptor(std::string_view(*name).substr(1)));
+    checkArrayElement(array, op, op - OP_iaload);
+    push(s, typeOfDescriptor(std::string_view(nameOf(array)).substr(1)));
 }
 
 void Verifier::arrayStore(State& s, uint8_t op) {
@@ -706,20 +707,7 @@ void Verifier::arrayStore(State& s, uint8_t op) {
     pop(s, {INT, 0});
     VType array = popAny(s);
     if (array.kind == NULL_REF) return;
-    const std::string* name = array.kind == REF ? &nameOf(array) : nullptr;
-    char element = name && (*name)[0] == '[' ? (*name)[1] : 0;
-    bool ok;
-    switch (op) {
-    case OP_iastore: ok = element == 'I'; break;
-    case OP_lastore: ok = element == 'J'; break;
-    case OP_fastore: ok = element == 'F'; break;
-    case OP_dastore: ok = element == 'D'; break;
-    case OP_bastore: ok = element == 'B' || element == 'Z'; break;
-    case OP_castore: ok = element == 'C'; break;
-    case OP_sastore: ok = element == 'S'; break;
-    default: ok = element == 'L' || element == '['; break;
-    }
-    if (!ok) fail("Bad type on operand stack in " + std::string(opcodeName(op)), "Type " + describe(array) + " (current frame, stack)");
+    checkArrayElement(array, op, op - OP_iastore);
 }
 
 // pop, pop2, dup*, swap: they move raw slots, but may not split a long or
