@@ -353,6 +353,31 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return indexOf(str, 0);
     }
 
+    /** The first index of `ch` in [beginIndex, endIndex), or -1. */
+    public int indexOf(int ch, int beginIndex, int endIndex) {
+        checkRange(beginIndex, endIndex);
+        int i = indexOf(ch, beginIndex);
+        return i >= 0 && i < endIndex && (ch < Character.MIN_SUPPLEMENTARY_CODE_POINT || i + 2 <= endIndex) ? i : -1;
+    }
+
+    /** The first index of `str` lying wholly in [beginIndex, endIndex), or -1. */
+    public int indexOf(String str, int beginIndex, int endIndex) {
+        checkRange(beginIndex, endIndex);
+        int i = indexOf(str, beginIndex);
+        return i >= 0 && i + str.length() <= endIndex ? i : -1;
+    }
+
+    private void checkRange(int beginIndex, int endIndex) {
+        if (beginIndex < 0 || beginIndex > endIndex || endIndex > length()) {
+            throw new StringIndexOutOfBoundsException("begin " + beginIndex + ", end " + endIndex + ", length " + length());
+        }
+    }
+
+    /** As split, with each matched delimiter between the pieces it separates. */
+    public String[] splitWithDelimiters(String regex, int limit) {
+        return java.util.regex.Pattern.compile(regex).splitWithDelimiters(this, limit);
+    }
+
     public int indexOf(String str, int fromIndex) {
         return indexOf(chars, chars.length, str.chars, fromIndex);
     }
