@@ -145,7 +145,8 @@ bool decodeUncompressed(const Format& f, ByteSource& source, RowWalker& walker) 
 }
 
 // RLE8 and RLE4: runs and absolute stretches of palette indices; pixels the
-// data skips (with a delta or an early end of line) stay transparent.
+// data skips (with a delta, an early end of line or of the picture) stay
+// transparent: skipped rows are not delivered at all.
 bool decodeRunLength(const Format& f, ByteSource& source, RowWalker& walker) {
     const bool four = f.h.compression == BI_RLE4;
     const int32_t w = f.h.width;
@@ -177,9 +178,12 @@ bool decodeRunLength(const Format& f, ByteSource& source, RowWalker& walker) {
         } else if (value == 2) {
             uint8_t dx, dy;
             if (!in.next(&dx) || !in.next(&dy)) return false;
-            for (int i = 0; i < dy && r < f.h.height; ++i) {
+            if (dy > 0) {
+                // The rows jumped over are not delivered: they stay transparent
+                // at the receiver, and a run of deltas costs no work per pixel.
                 int32_t keep = x;
                 if (!endRow()) return false;
+                r += dy - 1;
                 x = keep;
             }
             x += dx;
@@ -198,9 +202,9 @@ bool decodeRunLength(const Format& f, ByteSource& source, RowWalker& walker) {
             }
         }
     }
-    // The rows after an end-of-picture mark are transparent.
-    while (r < f.h.height && !walker.past(r))
-        if (!endRow()) return false;
+    // The row an end-of-picture mark ends is delivered; the rows after it
+    // are not, they stay transparent at the receiver.
+    if (x > 0 && r < f.h.height) return walker.deliver(r, row.data());
     return true;
 }
 
