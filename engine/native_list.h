@@ -268,6 +268,24 @@
     N("kiv/fx/Graphics", "drawLines", "([I[IIIIZ)V", graphicsDrawLines) \
     N("kiv/fx/Graphics", "drawRawText", "([CIIII)V", graphicsDrawRawText) \
     N("kiv/fx/Graphics", "moveRect", "(IIIIII)V", graphicsMoveRect) \
+    N("kiv/fx/Graphics", "drawImage", "(Lkiv/fx/Image;II)V", graphicsDrawImage) \
+    N("kiv/fx/Graphics", "drawPicture", "(Lkiv/fx/Picture;II)V", graphicsDrawPicture) \
+    N("kiv/fx/Graphics", "drawRGB", "([IIIIIIIZ)V", graphicsDrawRGB) \
+    /* kiv/fx/Image, kiv/fx/Picture: images and their pixels */ \
+    N("kiv/fx/Image", "nativeSetup", "(IIILjava/lang/Object;)I", imageNativeSetup) \
+    N("kiv/fx/Image", "getImageDataInfo", "(I[I)I", imageGetImageDataInfo) \
+    N("kiv/fx/Image", "getSetImageScanLines", "(IILjava/lang/Object;IIZ)V", imageGetSetImageScanLines) \
+    N("kiv/fx/Image", "getSetPixels", "([IIIIIIIZ)V", imageGetSetPixels) \
+    N("kiv/fx/Picture", "getImageDataInfo", "(I[I)I", imageGetImageDataInfo) \
+    N("kiv/fx/Picture", "getSetImageScanLines", "(IILjava/lang/Object;IIZ)V", imageGetSetImageScanLines) \
+    N("kiv/fx/Picture", "getSetPixels", "([IIIIIIIZ)V", imageGetSetPixels) \
+    N("kiv/fx/Picture", "createFrom", "(Lkiv/sys/ImageData;[BI)V", pictureCreateFrom) \
+    N("kiv/fx/Picture", "decoding", "(Lkiv/fx/ImageDecoder;[BLkiv/fx/Color;I)Z", pictureDecoding) \
+    N("kiv/fx/ImageDecoder", "doDecode", "(Lkiv/fx/ImageMaker;Ljava/io/InputStream;ZI)Z", imageDecoderDoDecode) \
+    /* pixel tools: accelerators of the library's Java code */ \
+    N("kiv/fx/GrayScaleImage", "makeGray", "([IIIII)V", grayScaleImageMakeGray) \
+    N("kiv/fx/Fx", "nativeGetAlphaLevel", "([IIIII)I", fxNativeGetAlphaLevel) \
+    N("kiv/fx/PixelBuffer", "nativePixbufOperation", "(Ljava/lang/Object;Ljava/lang/Object;III[I)I", pixelBufferNativePixbufOperation) \
     N("kiv/fx/FontMetrics", "nativeCreate", "(ILjava/lang/Object;Lkiv/fx/Font;)V", fontMetricsNativeCreate) \
     N("kiv/fx/FontMetrics", "getTextWidth", "(Ljava/lang/String;)I", fontMetricsGetTextWidthString) \
     N("kiv/fx/FontMetrics", "getTextWidth", "([CII)I", fontMetricsGetTextWidthChars) \
