@@ -1,13 +1,14 @@
 package java.math;
 
 import java.util.Random;
+import kiv.math.MPN;
 
 /**
  * Arbitrary-precision integers: a sign and a magnitude of 32-bit words,
  * least significant first, without leading zero words (zero has none).
- * Schoolbook algorithms throughout; division is bit-serial except by one
- * word, which keeps the code small and is fast enough for numbers of a few
- * thousand digits.
+ * Multiplication, long division, modular exponentiation and the prime test
+ * run through kiv.math, natively where the VM has the natives; additions,
+ * shifts and bit operations stay here.
  */
 public class BigInteger extends Number implements Comparable<BigInteger> {
 
@@ -44,6 +45,11 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         int n = val.length();
         int i = 0;
         int sign = 1;
+        int minus = val.lastIndexOf('-');
+        int plus = val.lastIndexOf('+');
+        if (minus > 0 || plus > 0 || (minus == 0 && plus >= 0)) {
+            throw new NumberFormatException("Illegal embedded sign character");
+        }
         if (n > 0 && (val.charAt(0) == '-' || val.charAt(0) == '+')) {
             sign = val.charAt(0) == '-' ? -1 : 1;
             i = 1;
@@ -51,28 +57,54 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (i >= n) {
             throw new NumberFormatException(n == 0 ? "Zero length BigInteger" : "Zero length BigInteger");
         }
-        int[] m = new int[0];
-        for (; i < n; i++) {
-            int d = Character.digit(val.charAt(i), radix);
-            if (d < 0) {
-                throw new NumberFormatException("For input string: \"" + val + "\"" + (radix == 10 ? "" : " under radix " + radix));
+        // Digits are taken in chunks whose value fits in one word, each
+        // chunk multiplied into the magnitude in place.
+        int[] m = new int[(int) ((n - i) * LOG2_RADIX[radix] / 32) + 2];
+        int used = 0;
+        while (i < n) {
+            int chunk = 0;
+            int scale = 1;
+            for (int k = 0; k < CHUNK_DIGITS[radix] && i < n; k++, i++) {
+                int d = Character.digit(val.charAt(i), radix);
+                if (d < 0) {
+                    throw new NumberFormatException("For input string: \"" + val + "\""
+                            + (radix == 10 ? "" : " under radix " + radix));
+                }
+                chunk = chunk * radix + d;
+                scale *= radix;
             }
-            m = mulAdd(m, radix, d);
+            long carry = chunk & 0xffffffffL;
+            long factor = scale & 0xffffffffL;
+            for (int k = 0; k < used; k++) {
+                long p = (m[k] & 0xffffffffL) * factor + carry;
+                m[k] = (int) p;
+                carry = p >>> 32;
+            }
+            if (carry != 0) {
+                m[used++] = (int) carry;
+            }
         }
         BigInteger b = new BigInteger(sign, m);
         this.mag = b.mag;
         this.signum = b.signum;
     }
 
+    /**
+     * A uniform value in [0, 2^numBits): numBits rounded up to whole bytes
+     * drawn by rnd.nextBytes, most significant byte first, with the excess
+     * high bits cleared, so a seeded Random gives the same numbers as Java.
+     */
     public BigInteger(int numBits, Random rnd) {
-        int[] m = new int[(numBits + 31) / 32];
-        for (int i = 0; i < m.length; i++) {
-            m[i] = rnd.nextInt();
+        if (numBits < 0) {
+            throw new IllegalArgumentException("numBits must be non-negative");
         }
-        if (numBits % 32 != 0 && m.length > 0) {
-            m[m.length - 1] &= (1 << (numBits % 32)) - 1;
+        byte[] bytes = new byte[(int) (((long) numBits + 7) / 8)];
+        if (bytes.length > 0) {
+            rnd.nextBytes(bytes);
+            int excess = 8 * bytes.length - numBits;
+            bytes[0] &= (byte) ((1 << (8 - excess)) - 1);
         }
-        BigInteger b = new BigInteger(1, m);
+        BigInteger b = new BigInteger(1, bytes);
         this.mag = b.mag;
         this.signum = b.signum;
     }
@@ -137,16 +169,22 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
 
     // ------------------------------------------------------ magnitude helpers
 
-    private static int[] mulAdd(int[] m, int factor, int addend) {
-        int[] r = new int[m.length + 1];
-        long carry = addend & 0xffffffffL;
-        for (int i = 0; i < m.length; i++) {
-            long p = (m[i] & 0xffffffffL) * (factor & 0xffffffffL) + carry;
-            r[i] = (int) p;
-            carry = p >>> 32;
+    /** Digits per chunk: the most digits of a radix whose value fits in 31 bits. */
+    private static final int[] CHUNK_DIGITS = new int[37];
+    /** A little above log2 of each radix, to size parsed magnitudes. */
+    private static final double[] LOG2_RADIX = new double[37];
+
+    static {
+        for (int r = 2; r <= 36; r++) {
+            int digits = 1;
+            long v = r;
+            while (v * r < 0x7fffffffL) {
+                v *= r;
+                digits++;
+            }
+            CHUNK_DIGITS[r] = digits;
+            LOG2_RADIX[r] = Math.log(r) / Math.log(2) + 1e-9;
         }
-        r[m.length] = (int) carry;
-        return r;
     }
 
     private static int compareMag(int[] a, int[] b) {
@@ -167,14 +205,29 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             a = b;
             b = t;
         }
-        int[] r = new int[a.length + 1];
+        // The sum usually has a's length; a carry out of the top is rare.
+        int[] r = new int[a.length];
         long carry = 0;
-        for (int i = 0; i < a.length; i++) {
-            long s = (a[i] & 0xffffffffL) + (i < b.length ? b[i] & 0xffffffffL : 0) + carry;
+        int i = 0;
+        for (; i < b.length; i++) {
+            long s = (a[i] & 0xffffffffL) + (b[i] & 0xffffffffL) + carry;
             r[i] = (int) s;
             carry = s >>> 32;
         }
-        r[a.length] = (int) carry;
+        for (; i < a.length && carry != 0; i++) {
+            int w = a[i] + 1;
+            r[i] = w;
+            carry = w == 0 ? 1 : 0;
+        }
+        if (i < a.length) {
+            System.arraycopy(a, i, r, i, a.length - i);
+        }
+        if (carry != 0) {
+            int[] grown = new int[a.length + 1];
+            System.arraycopy(r, 0, grown, 0, a.length);
+            grown[a.length] = 1;
+            return grown;
+        }
         return r;
     }
 
@@ -182,28 +235,28 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     private static int[] subMag(int[] a, int[] b) {
         int[] r = new int[a.length];
         long borrow = 0;
-        for (int i = 0; i < a.length; i++) {
-            long d = (a[i] & 0xffffffffL) - (i < b.length ? b[i] & 0xffffffffL : 0) - borrow;
+        int i = 0;
+        for (; i < b.length; i++) {
+            long d = (a[i] & 0xffffffffL) - (b[i] & 0xffffffffL) - borrow;
             r[i] = (int) d;
-            borrow = d < 0 ? 1 : 0;
+            borrow = (d >>> 32) & 1;
+        }
+        for (; i < a.length && borrow != 0; i++) {
+            r[i] = a[i] - 1;
+            borrow = a[i] == 0 ? 1 : 0;
+        }
+        if (i < a.length) {
+            System.arraycopy(a, i, r, i, a.length - i);
         }
         return r;
     }
 
     private static int[] mulMag(int[] a, int[] b) {
         int[] r = new int[a.length + b.length];
-        for (int i = 0; i < a.length; i++) {
-            long carry = 0;
-            long ai = a[i] & 0xffffffffL;
-            if (ai == 0) {
-                continue;
-            }
-            for (int j = 0; j < b.length; j++) {
-                long p = ai * (b[j] & 0xffffffffL) + (r[i + j] & 0xffffffffL) + carry;
-                r[i + j] = (int) p;
-                carry = p >>> 32;
-            }
-            r[i + b.length] = (int) carry;
+        if (a.length >= b.length) {
+            MPN.mul(r, a, a.length, b, b.length);
+        } else {
+            MPN.mul(r, b, b.length, a, a.length);
         }
         return r;
     }
@@ -219,11 +272,23 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     private static int[] shiftLeftMag(int[] m, int bits) {
         int words = bits >>> 5;
         int shift = bits & 31;
-        int[] r = new int[m.length + words + 1];
-        for (int i = 0; i < m.length; i++) {
-            long v = (m[i] & 0xffffffffL) << shift;
-            r[i + words] |= (int) v;
-            r[i + words + 1] |= (int) (v >>> 32);
+        int n = m.length;
+        if (shift == 0) {
+            int[] r = new int[n + words];
+            System.arraycopy(m, 0, r, words, n);
+            return r;
+        }
+        // One more word only when bits leave the top word.
+        int spill = n == 0 ? 0 : m[n - 1] >>> (32 - shift);
+        int[] r = new int[n + words + (spill != 0 ? 1 : 0)];
+        int low = 0;
+        for (int i = 0; i < n; i++) {
+            int w = m[i];
+            r[i + words] = (w << shift) | low;
+            low = w >>> (32 - shift);
+        }
+        if (spill != 0) {
+            r[n + words] = spill;
         }
         return r;
     }
@@ -248,45 +313,43 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (compareMag(a, b) < 0) {
             return new int[][] {new int[0], a};
         }
-        if (b.length == 1) {
-            long d = b[0] & 0xffffffffL;
-            int[] q = new int[a.length];
-            long rem = 0;
-            for (int i = a.length - 1; i >= 0; i--) {
-                long cur = (rem << 32) | (a[i] & 0xffffffffL);
-                // Unsigned division of a 64-bit value by a 32-bit one.
-                long qi = Long.divideUnsigned(cur, d);
-                q[i] = (int) qi;
-                rem = cur - qi * d;
+        int nx = a.length;
+        int ny = b.length;
+        // Shift both so that the divisor's top bit is set; what leaves the
+        // dividend's top word goes to the spare word zds[nx].
+        int shift = Integer.numberOfLeadingZeros(b[ny - 1]);
+        int[] y = new int[ny];
+        int[] zds = new int[nx + 1];
+        if (shift == 0) {
+            System.arraycopy(b, 0, y, 0, ny);
+            System.arraycopy(a, 0, zds, 0, nx);
+        } else {
+            int low = 0;
+            for (int i = 0; i < ny; i++) {
+                y[i] = (b[i] << shift) | low;
+                low = b[i] >>> (32 - shift);
             }
-            return new int[][] {q, new int[] {(int) rem}};
-        }
-        int shift = bitLength(a) - bitLength(b);
-        int[] rem = a;
-        int[] q = new int[(shift >>> 5) + 1];
-        int[] d = shiftLeftMag(b, shift);
-        for (int s = shift; s >= 0; s--) {
-            if (compareMag(trim(rem), trim(d)) >= 0) {
-                rem = subMag(trim(rem), trim(d));
-                q[s >>> 5] |= 1 << (s & 31);
+            low = 0;
+            for (int i = 0; i < nx; i++) {
+                zds[i] = (a[i] << shift) | low;
+                low = a[i] >>> (32 - shift);
             }
-            d = shiftRightMag(d, 1);
+            zds[nx] = low;
         }
-        return new int[][] {q, rem};
+        MPN.divide(zds, nx, y, ny);
+        int[] q = new int[nx + 1 - ny];
+        System.arraycopy(zds, ny, q, 0, q.length);
+        int[] r = new int[ny];
+        if (shift == 0) {
+            System.arraycopy(zds, 0, r, 0, ny);
+        } else {
+            for (int i = 0; i < ny; i++) {
+                r[i] = (zds[i] >>> shift) | (i + 1 < ny ? zds[i + 1] << (32 - shift) : 0);
+            }
+        }
+        return new int[][] {q, r};
     }
 
-    private static int[] trim(int[] m) {
-        int n = m.length;
-        while (n > 0 && m[n - 1] == 0) {
-            n--;
-        }
-        if (n == m.length) {
-            return m;
-        }
-        int[] r = new int[n];
-        System.arraycopy(m, 0, r, 0, n);
-        return r;
-    }
 
     // ------------------------------------------------------------ arithmetic
 
@@ -370,16 +433,15 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (exponent.signum < 0) {
             return modInverse(m).modPow(exponent.negate(), m);
         }
-        BigInteger result = ONE.mod(m);
-        BigInteger base = mod(m);
-        int bits = exponent.bitLength();
-        for (int i = 0; i < bits; i++) {
-            if (exponent.testBit(i)) {
-                result = result.multiply(base).mod(m);
-            }
-            base = base.multiply(base).mod(m);
+        if (m.equals(ONE)) {
+            return ZERO;
         }
-        return result;
+        // The base is reduced first, so every step stays in [0, m).
+        MPN base = mod(m).toMPN();
+        base.modPow(exponent.toMPN(), m.toMPN());
+        int[] w = new int[base.length];
+        System.arraycopy(base.words, 0, w, 0, base.length);
+        return new BigInteger(1, w);
     }
 
     public BigInteger modInverse(BigInteger m) {
@@ -495,51 +557,28 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     }
 
     public boolean isProbablePrime(int certainty) {
+        if (certainty <= 0) {
+            return true;
+        }
         BigInteger n = abs();
         if (n.compareTo(TWO) < 0) {
             return false;
         }
-        int[] small = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
-        for (int i = 0; i < small.length; i++) {
-            BigInteger p = valueOf(small[i]);
-            if (n.equals(p)) {
-                return true;
-            }
-            if (n.remainder(p).signum == 0) {
-                return false;
-            }
-        }
-        // Miller-Rabin with the first twelve primes as bases.
-        BigInteger nMinus1 = n.subtract(ONE);
-        int s = nMinus1.getLowestSetBit();
-        BigInteger d = nMinus1.shiftRight(s);
-        for (int i = 0; i < small.length; i++) {
-            BigInteger x = valueOf(small[i]).modPow(d, n);
-            if (x.equals(ONE) || x.equals(nMinus1)) {
-                continue;
-            }
-            boolean composite = true;
-            for (int r = 1; r < s; r++) {
-                x = x.multiply(x).mod(n);
-                if (x.equals(nMinus1)) {
-                    composite = false;
-                    break;
-                }
-            }
-            if (composite) {
-                return false;
-            }
-        }
-        return true;
+        MPN w = n.toMPN();
+        return kiv.math.BigInteger.isProbablePrime(w.words, w.length, certainty);
     }
 
     public BigInteger nextProbablePrime() {
         if (signum < 0) {
             throw new ArithmeticException("start < 0: " + this);
         }
-        BigInteger c = add(ONE);
+        if (compareTo(TWO) < 0) {
+            return TWO;
+        }
+        // Odd candidates only above 2.
+        BigInteger c = add(testBit(0) ? TWO : ONE);
         while (!c.isProbablePrime(100)) {
-            c = c.add(ONE);
+            c = c.add(TWO);
         }
         return c;
     }
@@ -604,22 +643,37 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             chunk *= radix;
             chunkDigits++;
         }
-        int[] divisor = {(int) chunk};
-        StringBuilder sb = new StringBuilder();
-        int[] m = mag;
-        while (m.length > 0) {
-            int[][] qr = divMag(m, divisor);
-            m = trim(qr[0]);
-            String part = Long.toString(qr[1][0] & 0xffffffffL, radix);
-            sb.insert(0, part);
-            if (m.length > 0) {
-                for (int k = part.length(); k < chunkDigits; k++) {
-                    sb.insert(0, '0');
-                }
+        // Chunks come out least significant first: divide a copy of the
+        // magnitude by the chunk value in place until nothing is left.
+        int[] m = new int[mag.length];
+        System.arraycopy(mag, 0, m, 0, m.length);
+        int top = m.length;
+        String[] parts = new String[top * 32 / chunkDigits + 2];
+        int count = 0;
+        while (top > 0) {
+            long rem = 0;
+            for (int i = top - 1; i >= 0; i--) {
+                // rem < chunk < 2^31, so the dividend fits a signed long.
+                long cur = (rem << 32) | (m[i] & 0xffffffffL);
+                long q = cur / chunk;
+                m[i] = (int) q;
+                rem = cur - q * chunk;
             }
+            while (top > 0 && m[top - 1] == 0) {
+                top--;
+            }
+            parts[count++] = Long.toString(rem, radix);
         }
+        StringBuilder sb = new StringBuilder(count * chunkDigits + 1);
         if (signum < 0) {
-            sb.insert(0, '-');
+            sb.append('-');
+        }
+        sb.append(parts[count - 1]);
+        for (int k = count - 2; k >= 0; k--) {
+            for (int z = parts[k].length(); z < chunkDigits; z++) {
+                sb.append('0');
+            }
+            sb.append(parts[k]);
         }
         return sb.toString();
     }
@@ -704,6 +758,12 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             }
         }
         return w;
+    }
+
+    /** This number as a work number of its two's-complement words. */
+    private MPN toMPN() {
+        int n = bitLength() / 32 + 1;
+        return new MPN(toTwos(n), n);
     }
 
     /** Reads a two's-complement word array whose top bit is the sign. */
