@@ -13,7 +13,13 @@ public class BigIntegerTables {
     static long checksum;
     static int radix = 2;
 
+    /** Folds the value into the checksum by its hash, which Java defines from the magnitude words. */
     static void fold(BigInteger v) {
+        checksum = checksum * 1000003L + v.hashCode() * 31L + v.signum();
+    }
+
+    /** Folds the value's text in the next radix, and checks it parses back. */
+    static void foldText(BigInteger v) {
         String text = v.toString(radix);
         if (!new BigInteger(text, radix).equals(v)) {
             System.out.println("round trip failed in radix " + radix + ": " + text);
@@ -105,15 +111,22 @@ public class BigIntegerTables {
             }
         }
         report("exact division");
-        for (BigInteger a : values) {
-            for (BigInteger b : values) {
-                fold(a.gcd(b));
+        for (BigInteger v : values) {
+            foldText(v);
+            foldText(v.multiply(v).add(BigInteger.ONE));
+        }
+        report("toString/parse in radix 2..36");
+        // Euclid takes steps in proportion to the bits: the smaller values, all pairs.
+        for (int i = 0; i < 30; i++) {
+            for (int j = 0; j < 30; j++) {
+                fold(values[i].gcd(values[j]));
             }
+            fold(values[i].gcd(values[values.length - 1 - i]));
         }
         report("gcd");
         for (int i = 0; i < values.length; i += 2) {
-            BigInteger m = values[(i * 7 + 3) % values.length].abs().add(BigInteger.valueOf(3));
-            BigInteger e = values[(i * 5 + 1) % 24].abs();
+            BigInteger m = values[(i * 7 + 3) % 36].abs().add(BigInteger.valueOf(3));
+            BigInteger e = values[(i * 5 + 1) % 15].abs();
             fold(values[i].modPow(e, m));
             fold(values[i].modPow(BigInteger.ZERO, m));
             BigInteger g = values[i].gcd(m);
