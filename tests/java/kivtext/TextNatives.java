@@ -82,7 +82,7 @@ public class TextNatives {
             })).append(']');
         }
         System.out.println(line);
-        System.out.println("formatLong: " + show(() -> new String(out, 0, Convert.formatLong(Long.MIN_VALUE, null, 0, 10, 0)))
+        System.out.println("formatLong: " + show(() -> Convert.formatLong(Long.MIN_VALUE, null, 0, 10, 0))
             + " " + show(() -> Convert.formatLong(-1L, null, 0, 16, 1)) + " "
             + show(() -> Convert.formatLong(123456789L, out, 10, 10, 0)));
 
