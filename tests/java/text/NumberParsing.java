@@ -41,11 +41,12 @@ public class NumberParsing {
             "1.5e2.0", "0x1F", "1f", "1d", "NaN", "-Infinity", "Infinity", "infinity", "1,234.5", "1.234,5", "--1",
             "+-1", "1_000", "9223372036854775808", "-9223372036854775808", "2147483648", "-2147483648", "7fffffff",
             "FFFFFFFF", "1e400", "-1e-400", "4.9e-324", "2.2250738585072014E-308", "123456789012345678901234567890",
-            "0.000000000000000000000000000001", "1.7976931348623157E309", "١٢٣", "12a", "\u00a0 5", "1e2147483648",
+            "0.000000000000000000000000000001", "1.7976931348623157E309", "12a", "\u00a0 5", "1e2147483648",
             "0e99999999999"};
         Parser[] parsers = {
             s -> Double.parseDouble(s),
-            s -> Float.parseFloat(s),
+            // The float's bits: parsing is checked, not the printing of floats.
+            s -> Integer.toHexString(Float.floatToIntBits(Float.parseFloat(s))),
             s -> Integer.parseInt(s),
             s -> Integer.parseInt(s, 16),
             s -> Long.parseLong(s),

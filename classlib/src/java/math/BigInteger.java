@@ -273,22 +273,19 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         int words = bits >>> 5;
         int shift = bits & 31;
         int n = m.length;
-        if (shift == 0) {
+        if (shift == 0 || n == 0) {
             int[] r = new int[n + words];
             System.arraycopy(m, 0, r, words, n);
             return r;
         }
-        // One more word only when bits leave the top word.
-        int spill = n == 0 ? 0 : m[n - 1] >>> (32 - shift);
-        int[] r = new int[n + words + (spill != 0 ? 1 : 0)];
-        int low = 0;
-        for (int i = 0; i < n; i++) {
-            int w = m[i];
-            r[i + words] = (w << shift) | low;
-            low = w >>> (32 - shift);
-        }
-        if (spill != 0) {
-            r[n + words] = spill;
+        // The bit shift is a product with 2^shift (one more word, maybe 0).
+        int[] r = new int[n + words + 1];
+        if (words == 0) {
+            MPN.mul(r, m, n, new int[] {1 << shift}, 1);
+        } else {
+            int[] p = new int[n + 1];
+            MPN.mul(p, m, n, new int[] {1 << shift}, 1);
+            System.arraycopy(p, 0, r, words, n + 1);
         }
         return r;
     }
@@ -316,25 +313,19 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         int nx = a.length;
         int ny = b.length;
         // Shift both so that the divisor's top bit is set; what leaves the
-        // dividend's top word goes to the spare word zds[nx].
+        // dividend's top word goes to the spare word zds[nx]. The shifts are
+        // products with 2^shift, done by the word multiplication.
         int shift = Integer.numberOfLeadingZeros(b[ny - 1]);
-        int[] y = new int[ny];
+        int[] y;
         int[] zds = new int[nx + 1];
         if (shift == 0) {
-            System.arraycopy(b, 0, y, 0, ny);
+            y = b;
             System.arraycopy(a, 0, zds, 0, nx);
         } else {
-            int low = 0;
-            for (int i = 0; i < ny; i++) {
-                y[i] = (b[i] << shift) | low;
-                low = b[i] >>> (32 - shift);
-            }
-            low = 0;
-            for (int i = 0; i < nx; i++) {
-                zds[i] = (a[i] << shift) | low;
-                low = a[i] >>> (32 - shift);
-            }
-            zds[nx] = low;
+            int[] factor = {1 << shift};
+            y = new int[ny + 1];
+            MPN.mul(y, b, ny, factor, 1);
+            MPN.mul(zds, a, nx, factor, 1);
         }
         MPN.divide(zds, nx, y, ny);
         int[] q = new int[nx + 1 - ny];
@@ -343,9 +334,10 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (shift == 0) {
             System.arraycopy(zds, 0, r, 0, ny);
         } else {
-            for (int i = 0; i < ny; i++) {
-                r[i] = (zds[i] >>> shift) | (i + 1 < ny ? zds[i + 1] << (32 - shift) : 0);
-            }
+            // r·2^shift times 2^(32-shift) is r one word up.
+            int[] up = new int[ny + 1];
+            MPN.mul(up, zds, ny, new int[] {1 << (32 - shift)}, 1);
+            System.arraycopy(up, 1, r, 0, ny);
         }
         return new int[][] {q, r};
     }
@@ -650,14 +642,22 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         int top = m.length;
         String[] parts = new String[top * 32 / chunkDigits + 2];
         int count = 0;
+        // Each step divides by the chunk shifted to a normalised word: the
+        // magnitude times 2^shift over chunk times 2^shift.
+        int shift = Integer.numberOfLeadingZeros((int) chunk);
+        int[] factor = {1 << shift};
+        int[] divisor = {(int) (chunk << shift)};
+        int[] zds = new int[top + 1];
         while (top > 0) {
-            long rem = 0;
-            for (int i = top - 1; i >= 0; i--) {
-                // rem < chunk < 2^31, so the dividend fits a signed long.
-                long cur = (rem << 32) | (m[i] & 0xffffffffL);
-                long q = cur / chunk;
-                m[i] = (int) q;
-                rem = cur - q * chunk;
+            long rem;
+            if (top == 1 && m[0] >= 0) {
+                rem = m[0] % chunk;
+                m[0] = (int) (m[0] / chunk);
+            } else {
+                MPN.mul(zds, m, top, factor, 1);
+                MPN.divide(zds, top, divisor, 1);
+                System.arraycopy(zds, 1, m, 0, top);
+                rem = (zds[0] & 0xffffffffL) >>> shift;
             }
             while (top > 0 && m[top - 1] == 0) {
                 top--;

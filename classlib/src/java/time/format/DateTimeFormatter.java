@@ -199,8 +199,7 @@ public final class DateTimeFormatter {
                 } else if ((c == 'w' && count > 2) || (c == 'W' && count > 1) || (c == 'Y' && count > 19)
                     || ((c == 'e' || c == 'c') && count > 5)) {
                     throw new IllegalArgumentException("Too many pattern letters: " + c);
-                } else if ("BQqFANv".indexOf(c) >= 0 || ((c == 'e' || c == 'c') && count == 5)) {
-                    // Narrow day names are not kept in the locale data.
+                } else if ("BQqFANv".indexOf(c) >= 0) {
                     throw new IllegalArgumentException("Pattern letter not supported: " + c);
                 } else if (c == 'c' && count == 2) {
                     throw new IllegalArgumentException("Invalid pattern \"cc\"");
