@@ -60,6 +60,8 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         // Digits are taken in chunks whose value fits in one word, each
         // chunk multiplied into the magnitude in place.
         int[] m = new int[(int) ((n - i) * LOG2_RADIX[radix] / 32) + 2];
+        int[] spare = new int[m.length];
+        int[] scaleBy = new int[1];
         int used = 0;
         while (i < n) {
             int chunk = 0;
@@ -73,15 +75,26 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
                 chunk = chunk * radix + d;
                 scale *= radix;
             }
-            long carry = chunk & 0xffffffffL;
-            long factor = scale & 0xffffffffL;
-            for (int k = 0; k < used; k++) {
-                long p = (m[k] & 0xffffffffL) * factor + carry;
-                m[k] = (int) p;
-                carry = p >>> 32;
+            // m = m * scale + chunk: the product by the word multiplication
+            // into the spare array, then the chunk added with its carry.
+            if (used > 0) {
+                scaleBy[0] = scale;
+                MPN.mul(spare, m, used, scaleBy, 1);
+                int[] t = m;
+                m = spare;
+                spare = t;
+                if (m[used] != 0) {
+                    used++;
+                }
             }
-            if (carry != 0) {
-                m[used++] = (int) carry;
+            long carry = chunk & 0xffffffffL;
+            for (int k = 0; carry != 0; k++) {
+                long sum = (k < used ? m[k] & 0xffffffffL : 0) + carry;
+                m[k] = (int) sum;
+                carry = sum >>> 32;
+                if (k == used) {
+                    used++;
+                }
             }
         }
         BigInteger b = new BigInteger(sign, m);
