@@ -6,6 +6,7 @@
 #include "engine/exceptions.h"
 #include "engine/frame_walk.h"
 #include "engine/interpreter_state.h"
+#include "engine/native_class_use.h"
 #include "engine/native_list.h"
 #include "engine/native_support.h"
 #include "memory/objects.h"
@@ -46,7 +47,9 @@ ObjectHandle forName(std::string name, ObjectHandle original, bool initialise) {
             valid = true;
         if (valid) return classObjectForDescriptor(name);
     } else if (RuntimeClass* cls = findClassFor(name, callerClass())) {
-        if (initialise && !cls->initialised() && !initialiseClass(cls)) return 0;
+        // A deferred use returns at once: the native runs again once the
+        // initialiser has run in the calling thread.
+        if (initialise && useClassFromNative(cls) != ClassUse::Ready) return 0;
         return classObjectOf(cls);
     }
     if (!PendingException) throwExceptionString("java/lang/ClassNotFoundException", original);
@@ -105,7 +108,7 @@ Slot classForNameRange(Slot* args) {
 
 Slot classInitialize(Slot* args) {
     RuntimeClass* cls = classOfThis(args);
-    if (cls && !cls->initialised()) initialiseClass(cls);
+    if (cls) useClassFromNative(cls);
     return 0;
 }
 
