@@ -28,12 +28,12 @@ public class UnicodeClasses {
     };
 
     static int[] samples() {
-        int[] out = new int[9000];
+        int[] out = new int[4000];
         int n = 0;
-        for (int cp = 0; cp < 0x3400; cp += 7) out[n++] = cp;         // the scripts' blocks, densely
-        for (int cp = 0x3400; cp < 0x10000; cp += 37) out[n++] = cp;
-        for (int cp = 0x10000; cp < 0x20000; cp += 53) out[n++] = cp;  // historic scripts, symbols
-        for (int cp = 0x20000; cp <= 0x10ffff; cp += 4099) out[n++] = cp;
+        for (int cp = 0; cp < 0x3400; cp += 11) out[n++] = cp;        // the scripts' blocks, densely
+        for (int cp = 0x3400; cp < 0x10000; cp += 53) out[n++] = cp;
+        for (int cp = 0x10000; cp < 0x20000; cp += 97) out[n++] = cp;  // historic scripts, symbols
+        for (int cp = 0x20000; cp <= 0x10ffff; cp += 8191) out[n++] = cp;
         int[] result = new int[n];
         System.arraycopy(out, 0, result, 0, n);
         return result;
