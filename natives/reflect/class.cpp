@@ -208,7 +208,7 @@ Slot classGetInterfaces(Slot* args) {
     RootScope keep(array);
     for (uint16_t i = 0; i < cls->interfaceCount; ++i) {
         const uint8_t* p = cls->interfaceIndexes + 2 * i;
-        RuntimeClass* itf = findClass(constantName(static_cast<uint16_t>(p[0] << 8 | p[1]), cls));
+        RuntimeClass* itf = findClassFor(constantName(static_cast<uint16_t>(p[0] << 8 | p[1]), cls), cls);
         ObjectHandle object = itf ? classObjectOf(itf) : 0;
         if (!object) return 0;
         reinterpret_cast<Slot*>(arrayElements(array))[i] = object;
@@ -231,7 +231,7 @@ Slot classGetDeclaredClasses(Slot* args) {
             uint16_t outerIndex = static_cast<uint16_t>(e[2] << 8 | e[3]);
             uint16_t nameIndex = static_cast<uint16_t>(e[4] << 8 | e[5]);
             if (!innerIndex || !nameIndex || !outerIndex || constantName(outerIndex, cls) != cls->name) continue;
-            if (RuntimeClass* k = findClass(constantName(innerIndex, cls))) inner.push_back(k);
+            if (RuntimeClass* k = findClassFor(constantName(innerIndex, cls), cls)) inner.push_back(k);
         }
     }
     ObjectHandle array = newObjectArray(findClass("java/lang/Class"), static_cast<int32_t>(inner.size()));

@@ -161,7 +161,7 @@ Slot methodConstructorGetExceptionTypes(Slot* args) {
     std::vector<ObjectHandle> classes;
     for (uint16_t i = 0; i < count; ++i) {
         const uint8_t* p = body + 2 + 2 * i;
-        RuntimeClass* k = findClass(constantName(static_cast<uint16_t>(p[0] << 8 | p[1]), owner));
+        RuntimeClass* k = findClassFor(constantName(static_cast<uint16_t>(p[0] << 8 | p[1]), owner), owner);
         ObjectHandle object = k ? classObjectOf(k) : 0;
         if (!object) return 0;
         classes.push_back(object);

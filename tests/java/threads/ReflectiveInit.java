@@ -99,8 +99,17 @@ public class ReflectiveInit {
         static int value = 1 / Integer.parseInt("0");
     }
 
+    static Untouched[] takes(Untouched u) {
+        return null;
+    }
+
     public static void main(String[] args) throws Exception {
         final String[] seen = new String[6];
+        // Looking at classes is no active use.
+        Method takes = ReflectiveInit.class.getDeclaredMethod("takes", Untouched.class);
+        System.out.println("nested " + ReflectiveInit.class.getDeclaredClasses().length + ", "
+                + takes.getParameterTypes()[0].getSimpleName() + " -> " + takes.getReturnType().getSimpleName()
+                + ", log [" + log + "]");
 
         // Class.forName(String): the initialiser sleeps and waits for another
         // thread's notification; a reader needing the class meanwhile waits.

@@ -289,8 +289,11 @@ public final class Character implements java.io.Serializable, Comparable<Charact
 
     /** Separators other than the non-breaking spaces, and the ASCII controls 9-13 and 28-31. */
     public static boolean isWhitespace(int codePoint) {
-        if ((codePoint >= 9 && codePoint <= 13) || (codePoint >= 28 && codePoint <= 31)) {
+        if ((codePoint >= 9 && codePoint <= 13) || (codePoint >= 28 && codePoint <= 32)) {
             return true;
+        }
+        if (codePoint < 256) {
+            return false;
         }
         return isSpaceChar(codePoint) && codePoint != 0xa0 && codePoint != 0x2007 && codePoint != 0x202f;
     }
