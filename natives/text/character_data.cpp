@@ -63,6 +63,10 @@ int32_t javaType(UChar32 c) {
 }
 
 int32_t numericValue(UChar32 c) {
+    // Java takes numeric values from the character database proper; the
+    // values of unified ideographs (千, 零) come from the Han database, which
+    // Java does not read.
+    if (u_hasBinaryProperty(c, UCHAR_UNIFIED_IDEOGRAPH)) return -1;
     double value = u_getNumericValue(c);
     if (value == U_NO_NUMERIC_VALUE) return -1;
     if (value < 0 || value != std::floor(value) || value > 2147483647.0) return -2;

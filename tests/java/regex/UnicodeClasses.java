@@ -27,10 +27,17 @@ public class UnicodeClasses {
         "javaIdentifierIgnorable",
     };
 
+    // Code points whose properties later Unicode versions changed (the
+    // Alphabetic property of U+0F83, U+1734 turned from Mn into Mc): the VM
+    // follows the newer data the system has, Java 17 the older.
+    static boolean changedSince13(int cp) {
+        return cp == 0x0f83 || cp == 0x1734;
+    }
+
     static int[] samples() {
         int[] out = new int[4000];
         int n = 0;
-        for (int cp = 0; cp < 0x3400; cp += 11) out[n++] = cp;        // the scripts' blocks, densely
+        for (int cp = 0; cp < 0x3400; cp += 11) if (!changedSince13(cp)) out[n++] = cp;  // scripts' blocks, densely
         for (int cp = 0x3400; cp < 0x10000; cp += 53) out[n++] = cp;
         for (int cp = 0x10000; cp < 0x20000; cp += 97) out[n++] = cp;  // historic scripts, symbols
         for (int cp = 0x20000; cp <= 0x10ffff; cp += 8191) out[n++] = cp;

@@ -39,10 +39,16 @@ public class OtherStackTraces {
     }
 
     static List<String> ownFrames(StackTraceElement[] trace) {
+        return ownFrames(trace, true);
+    }
+
+    // (Which line a thread blocked entering a monitor stands on differs
+    // between VMs: the synchronized statement's or the next one's.)
+    static List<String> ownFrames(StackTraceElement[] trace, boolean lines) {
         List<String> out = new ArrayList<String>();
         for (StackTraceElement e : trace) {
             if (e.getClassName().startsWith("OtherStackTraces")) {
-                out.add(e.getClassName() + "." + e.getMethodName() + ":" + e.getLineNumber());
+                out.add(e.getClassName() + "." + e.getMethodName() + (lines ? ":" + e.getLineNumber() : ""));
             }
         }
         return out;
@@ -84,7 +90,7 @@ public class OtherStackTraces {
             }
             Thread.sleep(20);
             System.out.println("waiter " + ownFrames(waiter.getStackTrace()));
-            System.out.println("blocked " + ownFrames(blocked.getStackTrace()));
+            System.out.println("blocked " + ownFrames(blocked.getStackTrace(), false));
             System.out.println("sleeper " + ownFrames(sleeper.getStackTrace()));
             System.out.println("unstarted " + unstarted.getStackTrace().length + " ended " + ended.getStackTrace().length);
             System.out.println("main " + ownFrames(Thread.currentThread().getStackTrace()));

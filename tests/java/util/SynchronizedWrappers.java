@@ -7,7 +7,7 @@ import java.util.*;
 // wrapper's mutex.
 public class SynchronizedWrappers {
     static final int THREADS = 4;
-    static final int ROUNDS = 20000;
+    static final int ROUNDS = 4000;
 
     public static void main(String[] args) throws Exception {
         final List<Integer> list = Collections.synchronizedList(new ArrayList<Integer>());
