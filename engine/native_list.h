@@ -39,6 +39,7 @@
     N("java/lang/Thread", "doStart", "()V", threadDoStart) \
     N("java/lang/Thread", "doSleepJoin", "(JILjava/lang/Thread;)V", threadDoSleepJoin) \
     N("java/lang/Thread", "checkInterrupted", "(ZZ)Z", threadCheckInterrupted) \
+    N("java/lang/Thread", "fillStackTrace", "(Ljava/lang/Throwable;)V", threadFillStackTrace) \
     /* java/lang/Runtime */ \
     N("java/lang/Runtime", "fullExit", "(I)V", runtimeFullExit) \
     N("java/lang/Runtime", "heapSize", "(I)J", runtimeHeapSize) \
@@ -259,6 +260,9 @@
     N("kiv/text/LocaleData", "collate", "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)I", localeDataCollate) \
     N("kiv/text/LocaleData", "sortKey", "(Ljava/lang/String;ILjava/lang/String;)[B", localeDataSortKey) \
     N("java/util/TimeZone", "nativeGetDefault", "()Ljava/lang/String;", timeZoneNativeGetDefault) \
+    /* kiv/text/CharacterData: Unicode character properties from ICU */ \
+    N("kiv/text/CharacterData", "property", "(II)I", characterDataProperty) \
+    N("kiv/text/CharacterData", "valueCode", "(ILjava/lang/String;)I", characterDataValueCode) \
     /* java/net: sockets, datagrams, addresses and network interfaces */ \
     N("java/net/Socket", "doOperation", "(I)I", socketDoOperation) \
     N("java/net/ServerSocket", "serverSocketOp", "(IIILjava/net/InetAddress;)I", serverSocketServerSocketOp) \

@@ -197,8 +197,10 @@ public final class Class<T> implements java.io.Serializable, Type, AnnotatedElem
     static Class<?> forDescriptor(String d) {
         char c = d.charAt(0);
         if (c == 'L') {
+            // Naming a class is no active use: it is loaded, not initialised.
+            String name = d.substring(1, d.length() - 1).replace('/', '.');
             try {
-                return forName(d.substring(1, d.length() - 1).replace('/', '.'));
+                return forName(name, 0, name.length());
             } catch (ClassNotFoundException e) {
                 throw new NoClassDefFoundError(d);
             }
