@@ -45,7 +45,13 @@ struct SerialLine {
     int stopBits = 1;    // 1 or 2; anything else keeps the current setting
 };
 // Fails (EINVAL) for a baud rate or byte size the device cannot take.
+// Pseudo-terminals keep the rate and stop bits but always report 8 data
+// bits without parity.
 bool setSerialLine(int handle, const SerialLine& line, int* error);
+// The terminal control-mode word (byte size, parity and stop bits) that
+// setSerialLine gives a device whose word is `current`; false when the byte
+// size is none of 5 to 8.
+bool serialControlWord(const SerialLine& line, uint32_t current, uint32_t* word);
 bool getSerialLine(int handle, SerialLine* line, int* error);
 
 struct SerialFlow {

@@ -209,32 +209,41 @@ bool closeSerialPort(int handle, int* error) {
     return ::close(handle) == 0 ? true : failWith(error, errno, false);
 }
 
-bool setSerialLine(int handle, const SerialLine& line, int* error) {
-    termios t;
-    if (!getAttributes(handle, &t, error)) return false;
-    speed_t speed;
-    if (!speedCode(line.baudRate, &speed)) return failWith(error, EINVAL, false);
-    ::cfsetispeed(&t, speed);
-    ::cfsetospeed(&t, speed);
+bool serialControlWord(const SerialLine& line, uint32_t current, uint32_t* word) {
+    tcflag_t cflag = current;
     tcflag_t size;
     switch (line.byteSize) {
     case 5: size = CS5; break;
     case 6: size = CS6; break;
     case 7: size = CS7; break;
     case 8: size = CS8; break;
-    default: return failWith(error, EINVAL, false);
+    default: return false;
     }
-    t.c_cflag = (t.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | size;
-    t.c_cflag &= ~static_cast<tcflag_t>(PARENB | PARODD | CMSPAR);
+    cflag = (cflag & ~static_cast<tcflag_t>(CSIZE)) | size;
+    cflag &= ~static_cast<tcflag_t>(PARENB | PARODD | CMSPAR);
     switch (line.parity) {
-    case 1: t.c_cflag |= PARENB | PARODD; break;
-    case 2: t.c_cflag |= PARENB; break;
-    case 3: t.c_cflag |= PARENB | PARODD | CMSPAR; break;
-    case 4: t.c_cflag |= PARENB | CMSPAR; break;
+    case 1: cflag |= PARENB | PARODD; break;
+    case 2: cflag |= PARENB; break;
+    case 3: cflag |= PARENB | PARODD | CMSPAR; break;
+    case 4: cflag |= PARENB | CMSPAR; break;
     default: break;
     }
-    if (line.stopBits == 1) t.c_cflag &= ~static_cast<tcflag_t>(CSTOPB);
-    if (line.stopBits == 2) t.c_cflag |= CSTOPB;
+    if (line.stopBits == 1) cflag &= ~static_cast<tcflag_t>(CSTOPB);
+    if (line.stopBits == 2) cflag |= CSTOPB;
+    *word = cflag;
+    return true;
+}
+
+bool setSerialLine(int handle, const SerialLine& line, int* error) {
+    termios t;
+    if (!getAttributes(handle, &t, error)) return false;
+    speed_t speed;
+    uint32_t word;
+    if (!speedCode(line.baudRate, &speed) || !serialControlWord(line, t.c_cflag, &word))
+        return failWith(error, EINVAL, false);
+    t.c_cflag = word;
+    ::cfsetispeed(&t, speed);
+    ::cfsetospeed(&t, speed);
     return setAttributes(handle, t, error);
 }
 

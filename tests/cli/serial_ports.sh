@@ -25,7 +25,7 @@ COM9: refused: Can't open serial port! (/dev/null is not a serial device)
 COM3: refused: Can't open serial port! (No such file or directory)
 LPT1: refused: Can't open serial port! (No such file or directory)
 COM2 open, can open again: false, ports now: COM5:
-peer sees 19200 7E2
+peer sees 19200 baud, 2 stop bits, raw
 timeout: Read timed out
 peer sees rtscts=1 xonxoff=1
 peer sees rtscts=0 xonxoff=0

@@ -44,15 +44,13 @@ def give(data):
 
 
 def settings():
+    # A pseudo-terminal keeps the rate and stop bits; its data bits and
+    # parity are always 8 and none, whatever the program asked for.
     attrs = termios.tcgetattr(s1)
-    cflag = attrs[2]
     speed = {termios.B9600: 9600, termios.B19200: 19200}.get(attrs[5], attrs[5])
-    size = {termios.CS5: 5, termios.CS6: 6, termios.CS7: 7, termios.CS8: 8}[cflag & termios.CSIZE]
-    parity = "N"
-    if cflag & termios.PARENB:
-        parity = "O" if cflag & termios.PARODD else "E"
-    stops = 2 if cflag & termios.CSTOPB else 1
-    return "%d %d%s%d" % (speed, size, parity, stops)
+    stops = 2 if attrs[2] & termios.CSTOPB else 1
+    raw = attrs[3] & (termios.ECHO | termios.ICANON) == 0
+    return "%d baud, %d stop bits, %s" % (speed, stops, "raw" if raw else "cooked")
 
 
 def flow():

@@ -168,51 +168,76 @@ TEST(SerialPortTest, NothingButSerialDevicesOpens) {
     EXPECT_TRUE(SerialPortNative::canOpen(pty.name));
 }
 
-TEST(SerialPortTest, LineSettingsReachTheDevice) {
-    Pty pty;
+TEST(SerialPortTest, LineSettingsGiveTheControlWord) {
     struct Case {
-        int baud, byteSize, parity, stopBits;
-        speed_t speed;
+        int byteSize, parity, stopBits;
         tcflag_t size, parityBits;
         bool twoStops;
     } cases[] = {
-        {0, 8, 0, 1, B9600, CS8, 0, false},   // 0 means 9600
-        {19200, 7, 2, 2, B19200, CS7, PARENB, true},
-        {115200, 8, 1, 1, B115200, CS8, PARENB | PARODD, false},
-        {4800, 6, 3, 1, B4800, CS6, PARENB | PARODD | CMSPAR, false},
-        {300, 5, 4, 2, B300, CS5, PARENB | CMSPAR, true},
-        {1200, 8, 9, 1, B1200, CS8, 0, false},   // an unknown parity is none
+        {8, 0, 1, CS8, 0, false},
+        {7, 2, 2, CS7, PARENB, true},
+        {8, 1, 1, CS8, PARENB | PARODD, false},
+        {6, 3, 1, CS6, PARENB | PARODD | CMSPAR, false},
+        {5, 4, 2, CS5, PARENB | CMSPAR, true},
+        {8, 9, 1, CS8, 0, false},     // an unknown parity is none
+        {7, -1, 0, CS7, 0, true},     // stop bits other than 1 or 2 keep the device's
+    };
+    for (const Case& c : cases) {
+        platform::SerialLine line;
+        line.byteSize = c.byteSize;
+        line.parity = c.parity;
+        line.stopBits = c.stopBits;
+        // Starts from a word with every bit the line sets or clears turned on.
+        uint32_t word = 0;
+        ASSERT_TRUE(platform::serialControlWord(line, CS8 | PARENB | PARODD | CMSPAR | CSTOPB | CREAD, &word));
+        std::string what = std::to_string(c.byteSize) + "/" + std::to_string(c.parity) + "/" + std::to_string(c.stopBits);
+        EXPECT_EQ(word & CSIZE, c.size) << what;
+        EXPECT_EQ(word & (PARENB | PARODD | CMSPAR), c.parityBits) << what;
+        EXPECT_EQ((word & CSTOPB) != 0, c.twoStops) << what;
+        EXPECT_NE(word & CREAD, 0u) << what;
+    }
+    platform::SerialLine nine;
+    nine.byteSize = 9;
+    uint32_t word = 0;
+    EXPECT_FALSE(platform::serialControlWord(nine, 0, &word));
+}
+
+TEST(SerialPortTest, OpeningSetsRateStopBitsAndRawMode) {
+    // A pseudo-terminal keeps the rate and the stop bits (its data bits and
+    // parity are fixed); the word for those is checked above.
+    Pty pty;
+    struct Case {
+        int baud, stopBits;
+        speed_t speed;
+        bool twoStops;
+    } cases[] = {
+        {0, 1, B9600, false},   // 0 means 9600
+        {19200, 2, B19200, true},
+        {115200, 1, B115200, false},
+        {300, 0, B300, false},  // stop bits kept from the device
     };
     for (const Case& c : cases) {
         SerialPortNative::Settings s = settings(c.baud);
-        s.byteSize = c.byteSize;
-        s.parity = c.parity;
         s.stopBits = c.stopBits;
+        s.byteSize = 7;
+        s.parity = 2;
         OpenPort port(pty.name, s);
         ASSERT_TRUE(port.port) << port.error;
         termios t = pty.attributes();
         EXPECT_EQ(::cfgetospeed(&t), c.speed) << c.baud;
-        EXPECT_EQ(t.c_cflag & CSIZE, c.size) << c.baud;
-        EXPECT_EQ(t.c_cflag & (PARENB | PARODD | CMSPAR), c.parityBits) << c.baud;
         EXPECT_EQ((t.c_cflag & CSTOPB) != 0, c.twoStops) << c.baud;
         // Raw bytes: no echo, no line editing, no translation.
         EXPECT_EQ(t.c_lflag & (ECHO | ICANON | ISIG), 0u);
         EXPECT_EQ(t.c_oflag & OPOST, 0u);
         EXPECT_EQ(t.c_iflag & ICRNL, 0u);
     }
-    // Stop bits other than 1 or 2 keep what the device had (two, from above).
-    SerialPortNative::Settings keep = settings(9600);
-    keep.stopBits = 0;
-    {
-        OpenPort port(pty.name, keep);
-        ASSERT_TRUE(port.port);
-        EXPECT_NE(pty.attributes().c_cflag & CSTOPB, 0u);
-    }
     SerialPortNative::Settings badRate = settings(12345);
     EXPECT_EQ(OpenPort(pty.name, badRate).error, "Can't open serial port! (Invalid argument)");
     SerialPortNative::Settings badSize = settings();
     badSize.byteSize = 9;
     EXPECT_FALSE(OpenPort(pty.name, badSize).port);
+    // A refused open leaves the device free.
+    EXPECT_TRUE(SerialPortNative::canOpen(pty.name));
 }
 
 TEST(SerialPortTest, FlowControlFollowsTheFlags) {
