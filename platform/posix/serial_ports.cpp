@@ -43,8 +43,16 @@ std::string defaultDevice(int number) {
     return "/dev/ttyACM" + std::to_string(number - 7);
 }
 
+std::string trimmed(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
 // The device of port `number` in KIV_SERIAL_PORTS: entries "COMn=path"
-// separated by ';' or ','. Empty when the number is not listed.
+// separated by ';' or ',' (blanks around names and paths ignored). Empty
+// when the number is not listed.
 std::string mappedDevice(const char* map, int number) {
     std::string text(map);
     size_t start = 0;
@@ -53,8 +61,8 @@ std::string mappedDevice(const char* map, int number) {
         if (end == std::string::npos) end = text.size();
         std::string entry = text.substr(start, end - start);
         size_t equals = entry.find('=');
-        if (equals != std::string::npos && portNumberOf(entry.substr(0, equals)) == number)
-            return entry.substr(equals + 1);
+        if (equals != std::string::npos && portNumberOf(trimmed(entry.substr(0, equals))) == number)
+            return trimmed(entry.substr(equals + 1));
         start = end + 1;
     }
     return {};

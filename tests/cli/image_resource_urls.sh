@@ -3,12 +3,12 @@
 # ClassLoader.getResource(s) give kiv:/entry URLs for what an image holds,
 # and openStream / openConnection read the entry's bytes. Run from an image
 # made by kivpack (kiv app.kiv), from a one-file program, and with the image
-# on the class path beside a directory holding a second copy of a resource.
+# opened beside a class-path directory holding a second copy of a resource.
 #   image_resource_urls.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
 kiv=$build/kiv
-kivpack=$build/kivpack
+kivpack=$build/tools/kivpack
 classes=$build/classlib/classes
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -93,11 +93,11 @@ diff expected.image out.image || fail "run from an image"
 timeout 60 ./onefile > out.onefile 2>&1 || fail "onefile: $(cat out.onefile)"
 diff expected.image out.onefile || fail "run as a one-file program"
 
-# On the class path after a directory: the image still comes first, as it
-# does for classes, and getResources gives both copies.
+# With a class-path directory: the image comes first, as it does for
+# classes, and getResources gives both copies.
 { expect; printf 'every copy: 2\n  kiv -> hello from the image\n  file -> hello from the directory\n'; } > expected.cp
-timeout 60 "$kiv" -cp "dir:app.kiv" pkg.ImageUrls > out.cp 2>&1 || fail "kiv -cp: $(cat out.cp)"
-diff expected.cp out.cp || fail "image on the class path"
+timeout 60 "$kiv" -cp dir app.kiv pkg.ImageUrls > out.cp 2>&1 || fail "kiv -cp: $(cat out.cp)"
+diff expected.cp out.cp || fail "image beside a class-path directory"
 
 [ $ok = 1 ] && echo PASS
 [ $ok = 1 ]

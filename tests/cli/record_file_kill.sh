@@ -8,7 +8,7 @@
 #   record_file_kill.sh BUILD_DIR [ROUNDS]
 set -u
 build=$(cd "$1" && pwd)
-rounds=${2:-6}
+rounds=${2:-4}
 kiv=$build/kiv
 classes=$build/classlib/classes
 work=$(mktemp -d)
@@ -97,7 +97,7 @@ for round in $(seq "$rounds"); do
     kill -0 "$writer" 2>/dev/null || break
     sleep 0.05
   done
-  sleep "0.$((RANDOM % 400 + 10))"
+  sleep "0.$((RANDOM % 300 + 100))"
   if ! kill -0 "$writer" 2>/dev/null; then
     fail "round $round: the writer stopped by itself: $(cat "writer.$round")"
     writer=

@@ -114,7 +114,8 @@ public class SerialTalk {
             }
         };
         reader.start();
-        send(out, "hang up");
+        // Not flushed: the peer may be gone before a flush could ask the device.
+        out.write("hang up\n".getBytes("ISO-8859-1"));
         reader.join();
         System.out.println("after the hang-up: " + outcome[0]);
         try {

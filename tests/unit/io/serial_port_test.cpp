@@ -351,8 +351,11 @@ TEST(SerialPortTest, WaitingReadsEnd) {
     EXPECT_TRUE(port->purge(SerialPortNative::PURGE_RX_CLEAR));
     EXPECT_EQ(in->readNow(buffer, sizeof buffer), -2);
     auto aborted = std::async(std::launch::async, [&] { return in->readGuarded(buffer, sizeof buffer); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(port->purge(SerialPortNative::PURGE_RX_ABORT));
+    // An abort ends the reads waiting at that moment: purge until the
+    // reader, however late it starts, has been one of them.
+    for (int i = 0; i < 100 && aborted.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready; i++)
+        EXPECT_TRUE(port->purge(SerialPortNative::PURGE_RX_ABORT));
+    ASSERT_EQ(aborted.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_EQ(aborted.get(), 0);
     EXPECT_EQ(in->lastError(), "Read aborted");
 
