@@ -77,10 +77,7 @@ SerialPortNative* SerialPortNative::open(const std::string& name, const Settings
 
 bool SerialPortNative::canOpen(const std::string& name) {
     int code = 0;
-    int handle = platform::openSerialPort(name, &code);
-    if (handle < 0) return false;
-    platform::closeSerialPort(handle, &code);
-    return true;
+    return platform::probeSerialPort(name, &code);
 }
 
 SerialPortNative::~SerialPortNative() {

@@ -36,6 +36,9 @@ int notSerialDeviceError();
 // line editing, no character translation, the modem lines ignored for
 // opening). -1 on failure.
 int openSerialPort(const std::string& name, int* error);
+// Whether the port's device could be opened now; it is closed again and
+// its settings stay as they were.
+bool probeSerialPort(const std::string& name, int* error);
 bool closeSerialPort(int handle, int* error);
 
 struct SerialLine {

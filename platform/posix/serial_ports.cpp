@@ -162,7 +162,10 @@ bool checkSerialDevice(const std::string& path, std::string* resolved, int* erro
 
 int notSerialDeviceError() { return ENOTTY; }
 
-int openSerialPort(const std::string& name, int* error) {
+namespace {
+
+// Opens the device of the port exclusively, without changing its settings.
+int openDevice(const std::string& name, int* error) {
     std::string path, device;
     if (!serialDevicePath(name, &path)) return failWith(error, ENOENT, -1);
     if (!checkSerialDevice(path, &device, error)) return -1;
@@ -191,9 +194,24 @@ int openSerialPort(const std::string& name, int* error) {
         return failWith(error, code, -1);
     }
     ::ioctl(fd, TIOCEXCL);
+    return fd;
+}
+
+}  // namespace
+
+bool probeSerialPort(const std::string& name, int* error) {
+    int fd = openDevice(name, error);
+    if (fd < 0) return false;
+    closeSerialPort(fd, nullptr);
+    return true;
+}
+
+int openSerialPort(const std::string& name, int* error) {
+    int fd = openDevice(name, error);
+    if (fd < 0) return -1;
     termios t;
     if (!getAttributes(fd, &t, error)) {
-        ::close(fd);
+        closeSerialPort(fd, nullptr);
         return -1;
     }
     t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF |
@@ -206,7 +224,7 @@ int openSerialPort(const std::string& name, int* error) {
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
     if (!setAttributes(fd, t, error)) {
-        ::close(fd);
+        closeSerialPort(fd, nullptr);
         return -1;
     }
     return fd;

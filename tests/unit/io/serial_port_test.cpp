@@ -163,9 +163,12 @@ TEST(SerialPortTest, NothingButSerialDevicesOpens) {
     EXPECT_EQ(missing.error, "Can't open serial port! (No such file or directory)");
     std::ifstream kept(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
-    // The pseudo-terminal is a serial device, named through the map or directly.
+    // The pseudo-terminal is a serial device, named through the map or
+    // directly; looking whether it opens leaves its settings alone.
+    ASSERT_NE(pty.attributes().c_lflag & ECHO, 0u);
     EXPECT_TRUE(SerialPortNative::canOpen("COM5:"));
     EXPECT_TRUE(SerialPortNative::canOpen(pty.name));
+    EXPECT_NE(pty.attributes().c_lflag & ECHO, 0u);
 }
 
 TEST(SerialPortTest, LineSettingsGiveTheControlWord) {
