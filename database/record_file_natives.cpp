@@ -1,6 +1,8 @@
 // Natives of kiv/database/implement/RecordFile: scanning the record chain of
 // the file that the object's `file` stream (a kiv/io/FileRandomStream) has
 // open. The scan reads the file directly, under the stream's lock.
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -16,14 +18,44 @@ namespace kiv::natives {
 
 namespace {
 
+// The record file read in blocks: a header is mostly in the block read for
+// the one before it, so a scan makes one read per block instead of a seek
+// and a read per record.
 class StreamSource : public database::RecordSource {
 public:
-    explicit StreamSource(RandomAccessStream* stream) : stream_(stream) {}
-    bool seek(int64_t position) override { return stream_->setPosition(position); }
-    int64_t read(uint8_t* buffer, int64_t count) override { return stream_->readGuarded(buffer, count); }
+    explicit StreamSource(RandomAccessStream* stream) : stream_(stream), block_(BLOCK_SIZE) {}
+
+    bool seek(int64_t position) override {
+        if (position < 0) return false;
+        position_ = position;
+        return true;
+    }
+
+    int64_t read(uint8_t* buffer, int64_t count) override {
+        if (position_ < blockStart_ || position_ >= blockStart_ + blockLength_) {
+            if (!stream_->setPosition(position_)) return 0;
+            int64_t n = stream_->readGuarded(block_.data(), BLOCK_SIZE);
+            if (n <= 0) {
+                blockLength_ = 0;
+                return n;
+            }
+            blockStart_ = position_;
+            blockLength_ = n;
+        }
+        int64_t offset = position_ - blockStart_;
+        int64_t n = std::min(count, blockLength_ - offset);
+        std::memcpy(buffer, block_.data() + offset, static_cast<size_t>(n));
+        position_ += n;
+        return n;
+    }
 
 private:
+    static constexpr int64_t BLOCK_SIZE = 16384;
     RandomAccessStream* stream_;
+    int64_t position_ = 0;
+    int64_t blockStart_ = 0;
+    int64_t blockLength_ = 0;
+    std::vector<uint8_t> block_;
 };
 
 }  // namespace

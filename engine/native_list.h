@@ -177,6 +177,17 @@
     N("kiv/io/File", "doList", "(Ljava/lang/String;ILkiv/util/CharArray;)Z", fileDoList) \
     N("kiv/io/File", "getSetModified", "(JZ)J", fileGetSetModified) \
     N("kiv/io/File", "doGetSetInfo", "(ILkiv/sys/Wrapper;IZ)V", fileDoGetSetInfo) \
+    /* kiv/io/SerialPort: serial ports */ \
+    N("kiv/io/SerialPort", "getAvailablePorts", "()Ljava/lang/String;", serialPortGetAvailablePorts) \
+    N("kiv/io/SerialPort", "getMaxPortNumber", "()I", serialPortGetMaxPortNumber) \
+    N("kiv/io/SerialPort", "portNumberToName", "(I)Ljava/lang/String;", serialPortPortNumberToName) \
+    N("kiv/io/SerialPort", "canOpen", "(Ljava/lang/String;)Z", serialPortCanOpen) \
+    N("kiv/io/SerialPort", "create", "(Ljava/lang/String;IIIIIZ)I", serialPortCreate) \
+    N("kiv/io/SerialPort", "getStream", "(Z)I", serialPortGetStream) \
+    N("kiv/io/SerialPort", "setFlowControl", "(I)Z", serialPortSetFlowControl) \
+    N("kiv/io/SerialPort", "purge", "(I)V", serialPortPurge) \
+    N("kiv/io/SerialPort", "setReadTimeout", "(I)V", serialPortSetReadTimeout) \
+    N("kiv/io/SerialPort", "doClose", "()V", serialPortDoClose) \
     /* java/util/zip: Inflater and Deflater on zlib, checksums */ \
     N("java/util/zip/Inflater", "reset", "(Z)V", inflaterReset) \
     N("java/util/zip/Inflater", "setInput", "([BII)V", zlibSetInput) \
@@ -216,6 +227,7 @@
     N("kiv/sys/registry/RegistryKey", "deleteAValue", "(Ljava/lang/String;)Z", registryKeyDeleteAValue) \
     N("kiv/sys/registry/RegistryKey", "finalize", "()V", registryKeyFinalize) \
     N("kiv/sys/Vm", "getStreamedResource", "(Ljava/lang/Class;Ljava/lang/String;Z)I", vmGetStreamedResource) \
+    N("kiv/sys/ResourceStream", "openImageEntry", "(Ljava/lang/String;)I", resourceStreamOpenImageEntry) \
     /* kiv/util/LinkedListElement */ \
     N("kiv/util/LinkedListElement", "getNext", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetNext) \
     N("kiv/util/LinkedListElement", "getPrev", "(Lkiv/util/LinkedListElement;I)Lkiv/util/LinkedListElement;", linkedListGetPrev) \

@@ -23,7 +23,10 @@
     H("kiv/fx/FontMetrics", releasePeerInSlot0) \
     H("kiv/sys/ClassCounter", releasePeerInSlot0) \
     H("kiv/fx/sound/WaveOutput", releasePeerInSlot0) \
-    H("kiv/fx/sound/WaveInput", releasePeerInSlot0)
+    H("kiv/fx/sound/WaveInput", releasePeerInSlot0) \
+    H("kiv/io/SerialPort", releasePeerInSlot0) \
+    H("kiv/io/SerialInputStream", releasePeerInSlot0) \
+    H("kiv/io/SerialOutputStream", releasePeerInSlot0)
 
 namespace kiv {
 

@@ -43,6 +43,9 @@ public:
     // pipes, sockets, devices): the natives then run it on a native call
     // thread so that the other Java threads go on meanwhile.
     virtual bool mayBlock() { return false; }
+    // True when flush waits for the bytes to leave (a device at its line
+    // speed): the natives then flush on a native call thread.
+    virtual bool flushMayWait() { return false; }
     // For streams that may block: a read that takes only what is there now
     // (bytes read, -1 at the end, 0 on an error) or -2 when it would wait;
     // and a write of what fits now (bytes written, maybe 0; -1 on an error).

@@ -76,6 +76,22 @@ private:
     std::vector<uint8_t> data_;
 };
 
+// Waits until the stream's written bytes have left (a device draining at its
+// line speed); the result is the long 0.
+class StreamFlush : public NativeCallHandler {
+public:
+    explicit StreamFlush(PlatformStream* stream) : stream_(stream) {}
+
+    void execute() override {
+        if (!stream_->checkOpen(false) || !stream_->flush()) failIO(*this, stream_.get());
+    }
+
+    Slot deliver(Slot* high) override { return longResult(0, high); }
+
+private:
+    StreamReference stream_;
+};
+
 }  // namespace
 
 std::unique_ptr<NativeCallHandler> makeStreamRead(PlatformStream* stream, ObjectHandle buffer, int32_t offset,
@@ -85,6 +101,10 @@ std::unique_ptr<NativeCallHandler> makeStreamRead(PlatformStream* stream, Object
 
 std::unique_ptr<NativeCallHandler> makeStreamWrite(PlatformStream* stream, const uint8_t* bytes, int64_t length) {
     return std::make_unique<StreamWrite>(stream, bytes, length);
+}
+
+std::unique_ptr<NativeCallHandler> makeStreamFlush(PlatformStream* stream) {
+    return std::make_unique<StreamFlush>(stream);
 }
 
 }  // namespace kiv

@@ -21,5 +21,7 @@ std::unique_ptr<NativeCallHandler> makeStreamRead(PlatformStream* stream, Object
 // Writes the bytes (copied now); the result is the long 0, a failed write
 // raises java/io/IOException with the stream's error text.
 std::unique_ptr<NativeCallHandler> makeStreamWrite(PlatformStream* stream, const uint8_t* bytes, int64_t length);
+// Flushes the stream; the result is the long 0, a failure raises like a write.
+std::unique_ptr<NativeCallHandler> makeStreamFlush(PlatformStream* stream);
 
 }  // namespace kiv

@@ -226,6 +226,8 @@ Slot nativeStreamStreamOperation(Slot* args) {
         result = readOperation(stream.get(), buffer, offset, length);
         return returnLong(result);
     case OUTPUT_OP_FLUSH:
+        // A device's flush waits until its bytes went out on the line.
+        if (stream->flushMayWait() && stream->checkOpen(false)) return startNativeCall(makeStreamFlush(stream.get()));
         failed = !stream->checkOpen(false) || !stream->flush();
         break;
     case OUTPUT_OP_WRITE:

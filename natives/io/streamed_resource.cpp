@@ -3,6 +3,9 @@
 // first (a file entry gives its file when wantFile, else any entry gives a
 // stream over its bytes); a name no source has is looked up in the images
 // directly. 0 when nothing is found. The Class argument is not used.
+// kiv/sys/ResourceStream.openImageEntry(String name): a stream over the entry
+// of the open wrapper images only (the first image holding it), the bytes
+// behind the library's kiv: resource URLs.
 #include "classpath/class_sources.h"
 #include "classpath/image_table.h"
 #include "classpath/source_entry.h"
@@ -12,6 +15,29 @@
 #include "memory/objects.h"
 
 namespace kiv::natives {
+
+namespace {
+
+// Gives the stream its id; 0 (and the stream released) when the table is full.
+Slot handOutStream(PlatformStream* stream) {
+    uint32_t id = registerPeer(stream);
+    if (id == 0) {
+        closeOnce(stream);
+        dropPeerReference(stream);
+    }
+    return id;
+}
+
+}  // namespace
+
+Slot resourceStreamOpenImageEntry(Slot* args) {
+    ObjectHandle name = argObject(args, 0);
+    if (!storageOf(name)) return 0;
+    uint32_t length = 0;
+    // Image bytes stay mapped for the whole run, so the stream may borrow them.
+    const uint8_t* data = findInImages(stringToUtf8(name), &length);
+    return data ? handOutStream(new MemoryStream(data, length)) : 0;
+}
 
 Slot vmGetStreamedResource(Slot* args) {
     ObjectHandle name = argObject(args, 1);
@@ -26,13 +52,7 @@ Slot vmGetStreamedResource(Slot* args) {
         // Image bytes stay mapped for the whole run, so the stream may borrow them.
         if (const uint8_t* data = findInImages(text, &length)) stream = new MemoryStream(data, length);
     }
-    if (!stream) return 0;
-    uint32_t id = registerPeer(stream);
-    if (id == 0) {
-        closeOnce(stream);
-        dropPeerReference(stream);
-    }
-    return id;
+    return stream ? handOutStream(stream) : 0;
 }
 
 }  // namespace kiv::natives

@@ -5,7 +5,8 @@ import java.io.InputStream;
 
 /**
  * A URL: protocol, host, port, file (path and query) and reference. The
- * protocols this library opens are http, file and jar.
+ * protocols this library opens are http, file, jar and kiv (an entry of the
+ * wrapper images the VM has open: kiv:/a/b/c.txt).
  */
 public final class URL implements java.io.Serializable {
 
@@ -204,7 +205,7 @@ public final class URL implements java.io.Serializable {
 
     private static void checkProtocol(String protocol) throws MalformedURLException {
         if (!protocol.equals("http") && !protocol.equals("file") && !protocol.equals("jar")
-                && !protocol.equals("https") && !protocol.equals("ftp") && !protocol.equals("mailto")) {
+                && !protocol.equals("kiv") && !protocol.equals("https") && !protocol.equals("ftp") && !protocol.equals("mailto")) {
             throw new MalformedURLException("unknown protocol: " + protocol);
         }
     }
@@ -269,6 +270,9 @@ public final class URL implements java.io.Serializable {
         }
         if (protocol.equals("jar")) {
             return new kiv.net.JarConnection(this);
+        }
+        if (protocol.equals("kiv")) {
+            return new kiv.net.ImageConnection(this);
         }
         throw new UnknownServiceException("protocol doesn't support opening: " + protocol);
     }

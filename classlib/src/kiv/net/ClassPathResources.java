@@ -8,10 +8,14 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.zip.ZipFile;
 
+import kiv.sys.ResourceStream;
+
 /**
- * Finds resources on the class path as URLs: a file in a class-path
- * directory gives a file: URL, an entry of a jar or zip gives a
- * jar:file:...!/entry URL. Entries are searched in class-path order.
+ * Finds resources as URLs: an entry of the wrapper images the VM has open
+ * (the application's image, .kiv images of the class path, the class
+ * library) gives a kiv:/entry URL; then a file in a class-path directory
+ * gives a file: URL and an entry of a jar or zip a jar:file:...!/entry URL,
+ * in class-path order. Images come first, as they do for classes.
  */
 public final class ClassPathResources {
 
@@ -21,8 +25,21 @@ public final class ClassPathResources {
     /** Every URL of the resource named (a/b/c.txt, no leading slash). */
     public static List<URL> find(String name, boolean firstOnly) {
         List<URL> found = new ArrayList<URL>();
+        if (name == null) {
+            return found;
+        }
+        if (ResourceStream.inImages(name)) {
+            try {
+                found.add(new URL(UrlPaths.imageUrl(name)));
+            } catch (MalformedURLException e) {
+                throw new InternalError(e.toString());
+            }
+            if (firstOnly) {
+                return found;
+            }
+        }
         String path = System.getProperty("java.class.path");
-        if (path == null || name == null) {
+        if (path == null) {
             return found;
         }
         String separator = System.getProperty("path.separator", ":");
@@ -30,6 +47,9 @@ public final class ClassPathResources {
         for (int i = 0; i < entries.length && !(firstOnly && !found.isEmpty()); i++) {
             String entry = entries[i].length() == 0 ? "." : entries[i];
             File root = new File(entry).getAbsoluteFile();
+            if (entry.toLowerCase().endsWith(".kiv")) {
+                continue;   // an image: its entries were looked up above
+            }
             try {
                 URL url = root.isDirectory() ? inDirectory(root, name) : inArchive(root, name);
                 if (url != null) {

@@ -3,7 +3,7 @@ package kiv.net;
 import java.io.ByteArrayOutputStream;
 import java.io.UnsupportedEncodingException;
 
-/** The path of a file: or jar: URL as a file or entry name: %XX escapes decoded as UTF-8 ('+' stays). */
+/** The path of a file:, jar: or kiv: URL as a file or entry name: %XX escapes decoded as UTF-8 ('+' stays). */
 public final class UrlPaths {
 
     private UrlPaths() {
@@ -45,10 +45,19 @@ public final class UrlPaths {
 
     /** A file: URL text for an absolute path, with the characters a URL cannot hold escaped. */
     public static String fileUrl(String absolutePath) {
-        StringBuilder sb = new StringBuilder("file:");
+        return escaped("file:", absolutePath);
+    }
+
+    /** The kiv: URL text of an entry of the open wrapper images ("a/b/c.txt"). */
+    public static String imageUrl(String entry) {
+        return escaped("kiv:/", entry);
+    }
+
+    private static String escaped(String prefix, String text) {
+        StringBuilder sb = new StringBuilder(prefix);
         byte[] bytes;
         try {
-            bytes = absolutePath.getBytes("UTF-8");
+            bytes = text.getBytes("UTF-8");
         } catch (UnsupportedEncodingException e) {
             throw new InternalError(e.toString());
         }

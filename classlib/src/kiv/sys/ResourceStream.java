@@ -25,6 +25,44 @@ public final class ResourceStream extends InputStream {
         return s == 0 ? null : new ResourceStream(s);
     }
 
+    /**
+     * The entry named path ("a/b/c.txt") of the wrapper images this VM has
+     * open (the first image that holds it), or null when none does.
+     */
+    public static ResourceStream openInImages(String path) {
+        int s = path == null ? 0 : openImageEntry(path);
+        return s == 0 ? null : new ResourceStream(s);
+    }
+
+    /** Whether an open wrapper image holds the entry named path. */
+    public static boolean inImages(String path) {
+        ResourceStream in = openInImages(path);
+        if (in == null) {
+            return false;
+        }
+        try {
+            in.close();
+        } catch (IOException e) {
+            // the stream was only looked at
+        }
+        return true;
+    }
+
+    /** A native stream over an image entry's bytes, 0 when no image holds it. */
+    private static native int openImageEntry(String path);
+
+    /** The number of bytes of the resource, -1 when it cannot be told. */
+    public long length() {
+        if (stream == 0) {
+            return -1;
+        }
+        try {
+            return NativeStream.streamOperation(stream, NativeStream.RANDOM_OP_GET_LENGTH, null, 0, 0);
+        } catch (IOException e) {
+            return -1;
+        }
+    }
+
     public int read() throws IOException {
         byte[] one = new byte[1];
         int n = read(one, 0, 1);
