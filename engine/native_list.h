@@ -115,6 +115,18 @@
     N("kiv/reflect/MethodConstructor", "getExceptionTypes", "()[Ljava/lang/Class;", methodConstructorGetExceptionTypes) \
     N("kiv/reflect/Method", "nativeInvoke", "(Ljava/lang/Object;[Lkiv/sys/Wrapper;Lkiv/sys/Wrapper;)Lkiv/sys/Wrapper;", reflectiveInvokeStub) \
     N("kiv/reflect/Constructor", "nativeNewInstance", "([Lkiv/sys/Wrapper;)Ljava/lang/Object;", reflectiveNewInstanceStub) \
+    /* java/io/Console */ \
+    N("java/io/Console", "terminalOp", "(I)Z", consoleTerminalOp) \
+    /* kiv/sys/Device */ \
+    N("kiv/sys/Device", "nativeMessageBox", "(Ljava/lang/String;Ljava/lang/String;I)I", deviceNativeMessageBox) \
+    N("kiv/sys/Device", "nativeMessageBeep", "(I)V", deviceNativeMessageBeep) \
+    N("kiv/sys/Device", "nativeFlashMessage", "(Ljava/lang/String;I)V", deviceNativeFlashMessage) \
+    N("kiv/sys/Device", "nativeGetGUICapabilities", "()I", deviceNativeGetGUICapabilities) \
+    N("kiv/sys/Device", "nativeResetIdleState", "()Z", deviceNativeResetIdleState) \
+    N("kiv/sys/Device", "nativeGetBatteryState", "(I)I", deviceNativeGetBatteryState) \
+    N("kiv/sys/Device", "pendingEvents", "(I)Z", devicePendingEvents) \
+    N("kiv/sys/Device", "getSetRotation", "(IZ)I", deviceGetSetRotation) \
+    N("kiv/sys/Device", "getPreloadState", "(Z)I", deviceGetPreloadState) \
     /* kiv/sys/Vm */ \
     N("kiv/sys/Vm", "stringChars", "([CLjava/lang/String;)Ljava/lang/Object;", vmStringChars) \
     N("kiv/sys/Vm", "getNativeProperty", "(Ljava/lang/String;)Ljava/lang/String;", vmGetNativeProperty) \

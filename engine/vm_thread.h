@@ -73,6 +73,7 @@ struct VmThread {
     uint8_t interrupted = 0;             // raise InterruptedException when next resumed
     void* nativeCallHandler = nullptr;   // the native call layer's handler in progress
     uint8_t mayBlock = 1;                // 0 for the system thread
+    uint8_t eventHandler = 0;            // marked by Device.setThreadIsEventHandler
     const RuntimeClass* waitingClass = nullptr;   // THREAD_WAITING_FOR_CLASS: the class awaited
     uint32_t id = 0;                     // value kept in Thread.nativeObject (never 0)
 

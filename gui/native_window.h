@@ -21,8 +21,18 @@ enum WindowFlag : int32_t {
 };
 constexpr int32_t DEFAULT_WINDOW_FLAGS = 635;
 
+class NativeWindow;
+
+// Every NativeWindow alive, for questions about all windows at once.
+void addToWindowList(NativeWindow* window);
+void removeFromWindowList(NativeWindow* window);
+// True when the queue of any window has an event to deliver at `nowMs`.
+bool anyWindowHasDeliverableEvent(int64_t nowMs);
+
 class NativeWindow : public PlatformObject, public platform::WindowEvents {
 public:
+    NativeWindow() { addToWindowList(this); }
+
     RawEventQueue queue;
     int32_t flags = 0;
     std::unique_ptr<platform::HostWindow> host;   // null until created and after close
@@ -45,6 +55,7 @@ public:
 
 protected:
     ~NativeWindow() override {
+        removeFromWindowList(this);
         if (host) host->close();
     }
 

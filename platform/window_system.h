@@ -60,5 +60,9 @@ protected:
 bool windowSystemAvailable(std::string* error);
 ScreenFacts screenFacts();
 std::unique_ptr<HostWindow> createHostWindow(const WindowSpec& spec, WindowEvents* events, std::string* error);
+// Rings the display's bell; false when there is no display.
+bool ringDisplayBell();
+// Restarts the display's idle (screen saver) timer; false when there is no display.
+bool resetDisplayIdleTimer();
 
 }  // namespace kiv::platform

@@ -25,11 +25,16 @@ void note(const std::string& text) {
 bool checkResidentVm(const std::string& hostText, int mode, bool* quit) {
     std::string name = platform::residentChannelName(hostText);
     if (quit) *quit = false;
-    if (mode == 0) return platform::askResidentToQuit(name, ANSWER_TIMEOUT_MS);
+    if (mode == 0) {
+        bool found = platform::askResidentToQuit(name, ANSWER_TIMEOUT_MS);
+        if (found) platform::showMessageBox("Unloading!", "Unloading the VM.");
+        else platform::showMessageBox("Already Loaded", "The Kiv VM was not already loaded.");
+        return found;
+    }
 
     platform::ResidentProbe probe = platform::probeResident(name, ANSWER_TIMEOUT_MS);
     if (probe.answered) {
-        note("The Kiv VM is already loaded.");
+        platform::showMessageBox("Already Loaded", "The Kiv VM is already loaded.");
         return false;
     }
     if (probe.listening && probe.pid > 0) {
@@ -40,10 +45,14 @@ bool checkResidentVm(const std::string& hostText, int mode, bool* quit) {
         for (int i = 0; i < 100 && platform::probeResident(name, 100).listening; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    platform::showMessageBox("Already Loaded", "Keeping VM Resident.");
     if (!platform::serveAsResident(name, platform::programFilePath(), RESIDENT_SERVED_VARIABLE)) {
         note("The Kiv VM could not stay resident.");
         return false;
     }
+    // Serving ends only when a quit request came.
+    platform::showMessageBox("WN_QUIT", "WM_QUIT");
+    platform::showMessageBox("Ending VM", "VM Leaving.");
     return true;
 }
 

@@ -67,6 +67,7 @@ void resetRecord(VmThread* t, uint8_t kind) {
     t->interrupted = 0;
     t->nativeCallHandler = nullptr;
     t->mayBlock = 1;
+    t->eventHandler = 0;
 }
 
 void holdObject(ObjectHandle object) {

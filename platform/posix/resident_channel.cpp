@@ -4,6 +4,13 @@
 // counted, zero-terminated texts, with the launch's standard input, output
 // and error passed as descriptors. The abstract name vanishes with the last
 // descriptor of its holder, so a killed resident leaves nothing to clean up.
+//
+// A served program runs in a session of its own, so that nothing typed at
+// the resident's terminal reaches it. The launch that asked stays connected
+// while it runs: the interrupt, termination, hang-up and quit signals it gets
+// (Ctrl-C at its terminal) are passed on as "SIG" packets and the resident
+// raises them in the program; a launch that goes away unasked hangs the
+// program up, as closing its terminal would.
 #include "platform/resident_channel.h"
 
 #include <fcntl.h>
@@ -176,11 +183,47 @@ int startServedChild(const std::string& program, const std::string& marker, cons
     if (pid != 0) return pid;
     // The child: only async-signal-safe calls until exec.
     close(listener);
+    setsid();
     for (int i = 0; i < 3; ++i) dup2(streams[static_cast<size_t>(i)], i);
     if (chdir(directory.c_str()) != 0) _exit(126);
-    signal(SIGPIPE, SIG_DFL);
+    for (int s : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(s, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     execve(program0.c_str(), argv.data(), envp.data());
     _exit(127);
+}
+
+// The signals a launch passes on to the program it handed over.
+bool isForwardedSignal(int signo) { return signo == SIGINT || signo == SIGTERM || signo == SIGHUP || signo == SIGQUIT; }
+
+// Self-pipes written by signal handlers, so that a poll loop wakes for them.
+int childEndedPipe[2] = {-1, -1};
+int launchSignalPipe[2] = {-1, -1};
+
+void onChildEnded(int) {
+    int saved = errno;
+    char c = 0;
+    [[maybe_unused]] ssize_t n = write(childEndedPipe[1], &c, 1);
+    errno = saved;
+}
+
+void onLaunchSignal(int signo) {
+    int saved = errno;
+    char c = static_cast<char>(signo);
+    [[maybe_unused]] ssize_t n = write(launchSignalPipe[1], &c, 1);
+    errno = saved;
+}
+
+bool makeSignalPipe(int fds[2]) {
+    if (fds[0] >= 0) return true;
+    return pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0;
+}
+
+void drain(int fd) {
+    char buffer[64];
+    while (read(fd, buffer, sizeof buffer) > 0) {
+    }
 }
 
 int exitStatusOf(int status) {
@@ -202,6 +245,7 @@ bool askResidentToQuit(const std::string& name, int timeoutMs) {
 }
 
 bool serveAsResident(const std::string& name, const std::string& program, const std::string& servedMarker) {
+    if (!makeSignalPipe(childEndedPipe)) return false;
     int listener = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     if (listener < 0) return false;
     sockaddr_un address;
@@ -210,21 +254,61 @@ bool serveAsResident(const std::string& name, const std::string& program, const 
         close(listener);
         return false;
     }
-    std::map<int, int> clientOfChild;  // child pid -> client socket waiting for its status
+    struct sigaction onChild = {};
+    onChild.sa_handler = onChildEnded;
+    sigemptyset(&onChild.sa_mask);
+    onChild.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+    sigaction(SIGCHLD, &onChild, nullptr);
+
+    std::map<int, int> clientOfChild;  // child pid -> launch waiting for its status
+    // After a quit request the name is given up at once, but programs still
+    // running are seen to their end so that their launches get their status.
     bool quit = false;
-    while (!quit) {
+    while (!quit || !clientOfChild.empty()) {
+        if (quit && listener >= 0) {
+            close(listener);
+            listener = -1;
+        }
         // Children that ended report their status to the launch that asked.
         int status;
         pid_t ended;
         while ((ended = waitpid(-1, &status, WNOHANG)) > 0) {
             auto it = clientOfChild.find(ended);
             if (it == clientOfChild.end()) continue;
-            sendPacket(it->second, "EXIT" + std::to_string(exitStatusOf(status)));
-            close(it->second);
+            if (it->second >= 0) {
+                sendPacket(it->second, "EXIT" + std::to_string(exitStatusOf(status)));
+                close(it->second);
+            }
             clientOfChild.erase(it);
         }
-        pollfd p{listener, POLLIN, 0};
-        if (poll(&p, 1, 100) <= 0) continue;
+        // A closed listener (-1) is left out of poll.
+        std::vector<pollfd> watched{{listener, POLLIN, 0}, {childEndedPipe[0], POLLIN, 0}};
+        std::vector<int> watchedChild{0, 0};
+        for (auto& [pid, client] : clientOfChild) {
+            if (client < 0) continue;
+            watched.push_back({client, POLLIN, 0});
+            watchedChild.push_back(pid);
+        }
+        // The pipe wakes the loop for ended children; the time-out is only a backstop.
+        if (poll(watched.data(), watched.size(), 1000) <= 0) continue;
+        if (watched[1].revents) drain(childEndedPipe[0]);
+        // A running launch sent a signal for its program, or went away.
+        for (size_t i = 2; i < watched.size(); ++i) {
+            if (!watched[i].revents) continue;
+            int pid = watchedChild[i];
+            int& client = clientOfChild[pid];
+            auto packet = (watched[i].revents & POLLIN) ? receivePacket(client, 0) : std::nullopt;
+            if (packet && packet->size() > 3 && packet->compare(0, 3, "SIG") == 0) {
+                int signo = std::atoi(packet->c_str() + 3);
+                // The child is not reaped before its launch hears of it, so the pid is still ours.
+                if (isForwardedSignal(signo)) kill(pid, signo);
+            } else if (!packet) {
+                kill(pid, SIGHUP);
+                close(client);
+                client = -1;
+            }
+        }
+        if (!(watched[0].revents & POLLIN)) continue;
         int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) continue;
         std::vector<int> streams;
@@ -247,14 +331,16 @@ bool serveAsResident(const std::string& name, const std::string& program, const 
                 if (pid > 0 && sendPacket(client, "TOOK")) {
                     clientOfChild[pid] = client;
                     keepClient = true;
+                } else if (pid > 0) {
+                    clientOfChild[pid] = -1;
+                    kill(pid, SIGHUP);
                 }
             }
         }
         for (int fd : streams) close(fd);
         if (!keepClient) close(client);
     }
-    close(listener);
-    for (auto& [pid, client] : clientOfChild) close(client);
+    if (listener >= 0) close(listener);
     return true;
 }
 
@@ -271,15 +357,51 @@ std::optional<int> runInResident(const std::string& name, const std::vector<std:
     appendTexts(packet, environment);
     const int streams[3] = {0, 1, 2};
     std::optional<int> result;
-    if (peerIsSameUser(fd, nullptr) && sendPacket(fd, packet, streams, 3)) {
-        auto took = receivePacket(fd, 2000);
-        if (took && *took == "TOOK") {
-            // From here the program runs in the resident's child: wait for its end.
-            auto done = receivePacket(fd, -1);
-            result = (done && done->rfind("EXIT", 0) == 0) ? std::atoi(done->c_str() + 4) : 1;
-        }
+    if (!makeSignalPipe(launchSignalPipe) || !peerIsSameUser(fd, nullptr) || !sendPacket(fd, packet, streams, 3)) {
+        close(fd);
+        return result;
     }
+    // From here signals that would end this launch go to the program instead.
+    struct sigaction forward = {}, previous[4];
+    forward.sa_handler = onLaunchSignal;
+    sigemptyset(&forward.sa_mask);
+    forward.sa_flags = SA_RESTART;
+    const int forwarded[4] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    for (int i = 0; i < 4; ++i) sigaction(forwarded[i], &forward, &previous[i]);
+    auto took = receivePacket(fd, 2000);
+    if (took && *took == "TOOK") {
+        // The program runs in the resident's child: wait for its end.
+        for (;;) {
+            pollfd p[2] = {{fd, POLLIN, 0}, {launchSignalPipe[0], POLLIN, 0}};
+            int ready = poll(p, 2, -1);
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready < 0) {
+                result = 1;   // the program may have run: never run it a second time here
+                break;
+            }
+            if (p[1].revents) {
+                char signals[16];
+                ssize_t n = read(launchSignalPipe[0], signals, sizeof signals);
+                for (ssize_t i = 0; i < n; ++i) sendPacket(fd, "SIG" + std::to_string(signals[i]));
+            }
+            if (p[0].revents) {
+                auto done = receivePacket(fd, 0);
+                result = (done && done->rfind("EXIT", 0) == 0) ? std::atoi(done->c_str() + 4) : 1;
+                break;
+            }
+        }
+    } else {
+        // The resident did not take the launch: this process runs it after all,
+        // so any signal that came meanwhile is this process's own again.
+        result = std::nullopt;
+    }
+    for (int i = 0; i < 4; ++i) sigaction(forwarded[i], &previous[i], nullptr);
     close(fd);
+    if (!result) {
+        char signals[16];
+        ssize_t n = read(launchSignalPipe[0], signals, sizeof signals);
+        for (ssize_t i = 0; i < n; ++i) raise(signals[i]);
+    }
     return result;
 }
 

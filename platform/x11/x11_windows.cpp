@@ -550,6 +550,26 @@ ScreenFacts screenFacts() {
     return f;
 }
 
+bool ringDisplayBell() {
+    if (!windowSystemAvailable(nullptr)) return false;
+    Connection& c = connection();
+    c.runOnGui([&] {
+        c.x->XBell(c.display, 0);
+        c.x->XFlush(c.display);
+    });
+    return true;
+}
+
+bool resetDisplayIdleTimer() {
+    if (!windowSystemAvailable(nullptr)) return false;
+    Connection& c = connection();
+    c.runOnGui([&] {
+        c.x->XResetScreenSaver(c.display);
+        c.x->XFlush(c.display);
+    });
+    return true;
+}
+
 std::unique_ptr<HostWindow> createHostWindow(const WindowSpec& spec, WindowEvents* events, std::string* error) {
     if (!windowSystemAvailable(error)) return nullptr;
     auto w = std::make_unique<X11Window>(connection(), events);

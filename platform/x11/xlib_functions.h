@@ -16,7 +16,8 @@ namespace kiv::platform::x11 {
     F(XPending) F(XNextEvent) F(XPeekEvent) F(XFlush) F(XConnectionNumber) F(XCreateGC) F(XFreeGC) F(XCreateImage) \
     F(XPutImage) F(XLookupKeysym) F(XOpenIM) F(XCreateIC) F(XDestroyIC) F(XSetICFocus) F(Xutf8LookupString)       \
     F(XLookupString) F(XFilterEvent) F(XTranslateCoordinates) F(XSetLocaleModifiers) F(XFree) F(XStoreName)      \
-    F(XSetWMNormalHints) F(XGetWindowAttributes) F(XSync)
+    F(XSetWMNormalHints) F(XGetWindowAttributes) F(XSync)   \
+    F(XBell) F(XResetScreenSaver)
 
 struct Xlib {
 #define KIV_XLIB_MEMBER(name) decltype(&::name) name = nullptr;

@@ -2,8 +2,11 @@
 # The resident VM: "--" keeps a VM loaded, later launches of the same user are
 # run by it (their arguments, directory, environment, standard streams and
 # exit status all carried over), a second "--" ends at once, "-" unloads it,
-# a killed resident leaves nothing behind and a hung one is replaced. A tag
-# of this run's own keeps other kiv launches away from these residents.
+# a killed resident leaves nothing behind and a hung one is replaced. A
+# program finds the resident through Device.getPreloadState and may unload
+# it; its own launch still gets its status. Each step says so on standard
+# error in the resident's words. A tag of this run's own keeps other kiv
+# launches away from these residents.
 #   resident_vm.sh BUILD_DIR
 set -u
 build=$1
@@ -36,7 +39,18 @@ public class Served {
     }
 }
 JAVA
-javac -nowarn -d classes Served.java || { echo "FAIL: javac"; exit 1; }
+cat > Preload.java <<'JAVA'
+import kiv.sys.Device;
+
+public class Preload {
+    public static void main(String[] args) throws Exception {
+        System.out.println("served=" + System.getenv("KIV_RESIDENT_SERVED") + " found=" + Device.getPreloadState(false));
+        System.out.println("unload=" + Device.getPreloadState(true) + " then=" + Device.getPreloadState(false));
+        System.exit(5);
+    }
+}
+JAVA
+javac -nowarn -cp "$build/classlib/classes" -d classes Served.java Preload.java || { echo "FAIL: javac"; exit 1; }
 
 launch() { (cd sub && echo "line" | COLOUR=blue timeout 60 "$kiv" -cp ../classes Served "$@"); }
 # Waits (bounded) until launches are served by a resident, so nothing below
@@ -52,6 +66,9 @@ wait_served() {
 # "-" without a resident does nothing.
 timeout 10 "$kiv" - > out.txt 2>&1
 [ $? = 0 ] || fail "'-' without a resident failed"
+grep -qx "Already Loaded: The Kiv VM was not already loaded." out.txt || fail "'-' without a resident said: $(cat out.txt)"
+(cd sub && timeout 30 "$kiv" -cp ../classes Preload > ../preload0.out 2>&1)
+grep -qx "served=null found=0" preload0.out || fail "getPreloadState without a resident: $(cat preload0.out)"
 
 "$kiv" -- > resident1.log 2>&1 &
 first=$!; pids+=("$first")
@@ -67,7 +84,7 @@ grep -qx "to stderr" served.err || fail "served launch's standard error: $(cat s
 # A second "--" finds the first and ends at once; the first keeps serving.
 timeout 10 "$kiv" -- > second.out 2>&1
 [ $? = 0 ] || fail "second '--' did not end at once with status 0"
-grep -q "already loaded" second.out || fail "second '--' said: $(cat second.out)"
+grep -qx "Already Loaded: The Kiv VM is already loaded." second.out || fail "second '--' said: $(cat second.out)"
 kill -0 "$first" 2>/dev/null || fail "the first resident ended"
 
 # A killed resident: the next launch runs on its own.
@@ -90,9 +107,25 @@ wait_served || fail "the replacing resident never served a launch"
 grep -q "does not answer" resident3.log || fail "the replacing resident said: $(cat resident3.log)"
 
 # "-" unloads the resident, which ends with status 0.
-timeout 10 "$kiv" - || fail "'-' failed"
+timeout 10 "$kiv" - > unload.out 2>&1 || fail "'-' failed"
+grep -qx "Unloading!: Unloading the VM." unload.out || fail "'-' said: $(cat unload.out)"
 wait "$third"
 status=$?
 [ "$status" = 0 ] || fail "the unloaded resident ended with $status"
 launch 0 2>/dev/null | grep -q "served=null" || fail "a launch after the unload was still served"
+printf 'Already Loaded: Keeping VM Resident.\nWN_QUIT: WM_QUIT\nEnding VM: VM Leaving.\n' > said.txt
+grep -v "does not answer" resident3.log | diff -u said.txt - || fail "the resident's messages differ"
+
+# A served program finds the resident and unloads it; the resident sees that
+# program to its end, so its launch still gets the status.
+"$kiv" -- > resident4.log 2>&1 &
+fourth=$!; pids+=("$fourth")
+wait_served || fail "the fourth resident never served a launch"
+(cd sub && timeout 30 "$kiv" -cp ../classes Preload > ../preload1.out 2>&1)
+status=$?
+[ "$status" = 5 ] || fail "the unloading program's launch exited with $status"
+printf 'served=1 found=1\nunload=0 then=0\n' | diff -u - preload1.out || fail "getPreloadState from a served program"
+wait "$fourth"
+status=$?
+[ "$status" = 0 ] || fail "the resident unloaded by a program ended with $status"
 [ $ok = 1 ]

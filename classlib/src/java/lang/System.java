@@ -51,6 +51,11 @@ public final class System {
 
     public static native String getenv(String name);
 
+    /** The terminal the program runs at, or null when its standard input or output is none. */
+    public static java.io.Console console() {
+        return java.io.Console.get();
+    }
+
     /** Loads a native library: by file name when isFileName, else by mapLibraryName. */
     private static native void loadLibrary(String name, boolean isFileName);
 
