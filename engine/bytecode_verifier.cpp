@@ -301,8 +301,16 @@ private:
              "Type " + describe(found) + " (current frame, stack) is not assignable to " + describe(expected));
     }
 
+    // Local indexes are tested here too: with stack maps every instruction is
+    // type checked, also code no path reaches, which the structural check
+    // (it follows the flow) never looked at.
+    const VType& localAt(const State& s, uint32_t index, uint32_t slots = 1) {
+        if (static_cast<uint64_t>(index) + slots > s.locals.size())
+            fail("Illegal local variable number", std::to_string(index));
+        return s.locals[index];
+    }
     VType local(State& s, uint32_t index, VType expected) {
-        VType t = s.locals[index];
+        VType t = localAt(s, index, isWide(expected) ? 2 : 1);
         bool ok = isWide(expected) ? t == expected && s.locals[index + 1] == highHalf(expected) : assignable(t, expected);
         if (!ok)
             fail("Bad local variable type", "Type " + describe(t) + " (current frame, locals[" + std::to_string(index) +
@@ -310,6 +318,7 @@ private:
         return t;
     }
     void store(State& s, uint32_t index, VType t) {
+        localAt(s, index, isWide(t) ? 2 : 1);
         // Writing over either half of a long or double destroys that value.
         if (index > 0 && isWide(s.locals[index - 1])) s.locals[index - 1] = {TOP, 0};
         s.locals[index] = t;
@@ -804,7 +813,7 @@ void Verifier::execute(State& s, std::vector<uint32_t>& targets, bool& fallsThro
     auto localType = [&](int kind) -> VType { return LOCAL_KINDS[kind] == REF ? ref(OBJECT) : VType{LOCAL_KINDS[kind], 0}; };
     auto loadLocal = [&](int kind, uint32_t index) {
         if (LOCAL_KINDS[kind] == REF) {
-            VType t = s.locals[index];
+            VType t = localAt(s, index);
             if (!isReference(t)) local(s, index, ref(OBJECT));
             s.stack.push_back(t);
             if (s.stack.size() > method_->maxStack()) fail("Operand stack overflow");
@@ -847,7 +856,7 @@ void Verifier::execute(State& s, std::vector<uint32_t>& targets, bool& fallsThro
         else if (inner >= OP_istore && inner <= OP_astore) storeLocal(inner - OP_istore, index);
         else if (inner == OP_iinc) local(s, index, {INT, 0});
         else if (inner == OP_ret) {
-            VType t = s.locals[index];
+            VType t = localAt(s, index);
             if (t.kind != RET_ADDR) fail("Bad local variable type", "ret of a local that holds no return address");
             retSubroutine = static_cast<int>(t.data);
             fallsThrough = false;
@@ -903,7 +912,7 @@ void Verifier::execute(State& s, std::vector<uint32_t>& targets, bool& fallsThro
     }
     case OP_ret: {
         if (useFrames_) fail("jsr/ret are not allowed in class files of version 51 or later");
-        VType t = s.locals[p[1]];
+        VType t = localAt(s, p[1]);
         if (t.kind != RET_ADDR) fail("Bad local variable type", "ret of a local that holds no return address");
         retSubroutine = static_cast<int>(t.data);
         fallsThrough = false;

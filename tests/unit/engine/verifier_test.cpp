@@ -366,6 +366,30 @@ TEST_F(VerifierTest, StackMapFramesOfNewerClassFiles) {
         {"frame with a bad type tag", "()V", loop, "StackMapTable error: bad verification type", 52,
          {0, 1, 252, 0, 2, 9}},
     });
+    // Code no path reaches is type checked at its frame; the flow-following
+    // structural check never sees its local indexes: return; L1: <op> 200; return
+    // with a frame at L1.
+    auto deadLocal = [](std::vector<uint8_t> op) {
+        return [op](ClassFileBuilder&) {
+            std::vector<uint8_t> code = {OP_return_};
+            code.insert(code.end(), op.begin(), op.end());
+            code.push_back(OP_return_);
+            return code;
+        };
+    };
+    const std::vector<uint8_t> sameFrameAt1 = {0, 1, 1};
+    expectVerdicts({
+        {"load of a local past max_locals in dead code", "()V", deadLocal({OP_iload, 200}),
+         "Illegal local variable number", 52, sameFrameAt1},
+        {"reference load past max_locals in dead code", "()V", deadLocal({OP_aload, 200}),
+         "Illegal local variable number", 52, sameFrameAt1},
+        {"store past max_locals in dead code", "()V", deadLocal({OP_iconst_0, OP_istore, 200}),
+         "Illegal local variable number", 52, sameFrameAt1},
+        {"iinc past max_locals in dead code", "()V", deadLocal({OP_iinc, 200, 1}),
+         "Illegal local variable number", 52, sameFrameAt1},
+        {"wide load past max_locals in dead code", "()V", deadLocal({OP_wide, OP_lload, 0x10, 0}),
+         "Illegal local variable number", 52, sameFrameAt1},
+    });
 }
 
 TEST_F(VerifierTest, RefusedMethodRaisesVerifyErrorWithWhere) {
