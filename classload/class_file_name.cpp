@@ -22,7 +22,10 @@ std::optional<std::string> classFileName(const uint8_t* bytes, size_t length) {
         if (size == 0) return std::nullopt;
         tags[i] = tag;
         offsets[i] = c.position();
-        if (tag == CONSTANT_Utf8) size = 2u + readU16(c.here());
+        if (tag == CONSTANT_Utf8) {
+            if (c.remaining() < 2) return std::nullopt;   // the length itself is cut off
+            size = 2u + readU16(c.here());
+        }
         if (!c.skip(size)) return std::nullopt;
         if (tag == CONSTANT_Long || tag == CONSTANT_Double) ++i;
     }

@@ -121,4 +121,26 @@ void releaseClassMemory() {
     memory = ClassMemory{};
 }
 
+ClassMemoryMark markClassMemory() {
+    return ClassMemoryMark{memory.abandoned.size(), memory.current.base, memory.current.used, memory.handedOut};
+}
+
+void rewindClassMemory(const ClassMemoryMark& mark) {
+    if (memory.current.base != mark.regionBase) {
+        // Regions were started after the mark: release them and make the
+        // marked one (abandoned since) current again.
+        if (mark.abandonedRegions >= memory.abandoned.size() ||
+            memory.abandoned[mark.abandonedRegions].base != mark.regionBase)
+            return;   // not a mark of this allocation sequence
+        if (memory.current.base) platform::releaseAddressSpace(memory.current.base, memory.current.reserved);
+        for (size_t i = mark.abandonedRegions + 1; i < memory.abandoned.size(); ++i)
+            platform::releaseAddressSpace(memory.abandoned[i].base, memory.abandoned[i].reserved);
+        memory.current = memory.abandoned[mark.abandonedRegions];
+        memory.abandoned.resize(mark.abandonedRegions);
+    }
+    // Blocks are zeroed when handed out, so the taken-back tail needs no clearing.
+    if (mark.used <= memory.current.used) memory.current.used = mark.used;
+    memory.handedOut = mark.handedOut;
+}
+
 }  // namespace kiv

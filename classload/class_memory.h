@@ -28,4 +28,17 @@ uint64_t classMemoryHandedOut();
 // Releases every region (shutdown only: classes must no longer be used).
 void releaseClassMemory();
 
+// A point in the allocation sequence. Rewinding to it takes back every block
+// handed out since (regions started after it are released), for a harness
+// that parses classes and forgets them again in a loop: nothing may still use
+// those blocks.
+struct ClassMemoryMark {
+    size_t abandonedRegions = 0;
+    const void* regionBase = nullptr;
+    size_t used = 0;
+    uint64_t handedOut = 0;
+};
+ClassMemoryMark markClassMemory();
+void rewindClassMemory(const ClassMemoryMark& mark);
+
 }  // namespace kiv

@@ -113,6 +113,13 @@ void unregisterClass(RuntimeClass* cls) {
     }
 }
 
+RegistryMark registryMark() { return RegistryMark{classRegistry.size(), methodRegistry.size()}; }
+
+void rewindRegistries(const RegistryMark& mark) {
+    if (mark.classes >= 1 && mark.classes < classRegistry.size()) classRegistry.resize(mark.classes);
+    if (mark.methods >= 1 && mark.methods < methodRegistry.size()) methodRegistry.resize(mark.methods);
+}
+
 RuntimeClass* classByRegistryId(uint32_t id) { return id < classRegistry.size() ? classRegistry[id] : nullptr; }
 RuntimeMethod* methodByRegistryId(uint32_t id) { return id < methodRegistry.size() ? methodRegistry[id] : nullptr; }
 

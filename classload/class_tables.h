@@ -41,4 +41,14 @@ uint32_t registerClass(RuntimeClass* cls);
 uint32_t registerMethod(RuntimeMethod* method);
 void unregisterClass(RuntimeClass* cls);     // also its methods
 
+// The registries' lengths, and dropping every id handed out after them: for a
+// harness that defines classes and forgets them all again in a loop (no
+// object, frame or table may still hold such an id).
+struct RegistryMark {
+    size_t classes = 1;
+    size_t methods = 1;
+};
+RegistryMark registryMark();
+void rewindRegistries(const RegistryMark& mark);
+
 }  // namespace kiv

@@ -6,6 +6,7 @@
 #include "classload/class_lookup.h"
 #include "classload/class_parse.h"
 #include "classload/class_tables.h"
+#include "classload/load_errors.h"
 #include "classload/lookup_context.h"
 #include "classpath/class_pool.h"
 #include "classpath/class_sources.h"
@@ -61,6 +62,13 @@ RuntimeClass* searchOnce(std::string_view name, ObjectHandle loader) {
     if (found.found) {
         // Bytes from the class sources stay valid for the run, so they are used in place.
         return parseClass(name, 0, found.data, found.length, false, found.utfPool);
+    }
+    if (!found.error.empty()) {
+        // The class file is there but damaged (a bad CRC, cut off, sizes that
+        // do not match): running whatever could be read would be worse than
+        // refusing the class with the reason.
+        raiseClassFormatError(name, found.error);
+        return nullptr;
     }
     if (RuntimeClass* cls = searchClassTables(name)) return linkedOrNull(cls);
     return nullptr;

@@ -89,9 +89,13 @@ ClassBytes findClassBytes(std::string_view className) {
     std::unique_ptr<SourceEntry> entry = openInSources(name);
     if (!entry) return result;
     EntryBytes bytes;
-    bool read = entry->getBytes(bytes);
+    if (!entry->getBytes(bytes)) {
+        result.error = entry->errorText();
+        if (result.error.empty()) result.error = "the class file could not be read";
+        return result;
+    }
     entry.reset();
-    if (!read || !hasClassFileMagic(bytes)) return result;
+    if (!hasClassFileMagic(bytes)) return result;
 
     result.found = true;
     result.length = bytes.length;

@@ -62,11 +62,15 @@ struct ClassBytes {
     size_t length = 0;
     const uint8_t* utfPool = nullptr;   // the image's "_UtfPool_" when read from an image
     bool fromImage = false;
+    // Set when the class file is there but could not be read (a damaged
+    // archive entry): what went wrong and where. `found` stays false.
+    std::string error;
 };
 
 // Looks up className + ".class" (internal form, "/" separators): in the
 // images first, then through the ClassSourceList. A class file that does not
-// start with CA FE BA BE counts as absent. Bytes read from archives and
+// start with CA FE BA BE counts as absent; one that cannot be read leaves
+// `error` set. Bytes read from archives and
 // directories are kept by the VM for the run.
 ClassBytes findClassBytes(std::string_view className);
 

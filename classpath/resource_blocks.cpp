@@ -25,9 +25,9 @@ BlockList& blockList() {
     return list;
 }
 
-bool readWord(const platform::ReadFile& file, uint64_t offset, uint32_t* value) {
+bool readWord(const BlockReader& readAt, uint64_t offset, uint32_t* value) {
     uint8_t bytes[4];
-    if (file.readAt(offset, bytes, 4) != 4) return false;
+    if (readAt(offset, bytes, 4) != 4) return false;
     *value = readBigEndian32(bytes);
     return true;
 }
@@ -81,27 +81,33 @@ std::string resourceBlockKey(std::string_view type, std::string_view name) {
 }
 
 std::vector<ResourceBlock> collectResourceBlocks(const std::string& path) {
-    std::vector<ResourceBlock> blocks;
     platform::ReadFile file;
-    if (!file.open(path)) return blocks;
+    if (!file.open(path)) return {};
     int64_t length = file.size();
-    if (length < 0) return blocks;
-    uint64_t end = static_cast<uint64_t>(length);   // E: end of the region still searched
+    if (length < 0) return {};
+    return collectResourceBlocks(static_cast<uint64_t>(length), [&file](uint64_t offset, void* into, size_t count) {
+        return file.readAt(offset, into, count);
+    });
+}
+
+std::vector<ResourceBlock> collectResourceBlocks(uint64_t length, const BlockReader& readAt) {
+    std::vector<ResourceBlock> blocks;
+    uint64_t end = length;   // E: end of the region still searched
     while (end > 7) {
         uint32_t frame;
-        if (!readWord(file, end - 4, &frame)) break;
+        if (!readWord(readAt, end - 4, &frame)) break;
         // A frame length below the minimum, with the top bit set or longer than
         // the region ends the search: the bytes before are the program itself.
         if (frame < kMinimumFrame || (frame & 0x80000000u) || frame > end) break;
         uint64_t start = end - frame;   // S: the leading marker
         uint32_t leading;
-        if (!readWord(file, start, &leading) || leading != frame) break;
+        if (!readWord(readAt, start, &leading) || leading != frame) break;
         uint64_t dataStart = (start + 7) & ~uint64_t(3);   // A: S + 4 rounded up to 4
         if (dataStart + 4 >= end) break;                   // no room for any data
         uint64_t dataLength = end - dataStart - 4;
         ResourceBlock block(static_cast<size_t>(dataLength));
         if (!block.ready()) break;
-        if (file.readAt(dataStart, block.data(), block.length()) != int64_t(dataLength)) break;
+        if (readAt(dataStart, block.data(), block.length()) != int64_t(dataLength)) break;
         blocks.push_back(std::move(block));
         end = start;
     }

@@ -13,6 +13,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,11 @@ std::string resourceBlockKey(std::string_view type, std::string_view name);
 // Walks the blocks at the end of the file at `path`, nearest the end first.
 // Stops at the first frame that does not fit; the blocks found before it stay.
 std::vector<ResourceBlock> collectResourceBlocks(const std::string& path);
+
+// The same walk over `length` bytes read through `readAt(offset, into, count)`,
+// which answers how many bytes it read (a file, or bytes already in memory).
+using BlockReader = std::function<int64_t(uint64_t offset, void* into, size_t count)>;
+std::vector<ResourceBlock> collectResourceBlocks(uint64_t length, const BlockReader& readAt);
 
 // The blocks of the program's own file, collected at the first call.
 const std::vector<ResourceBlock>& programResourceBlocks();

@@ -14,7 +14,12 @@ public:
     int64_t length() override { return entry_.uncompressedSize; }
 
     int64_t readAll(std::vector<uint8_t>& out) override {
-        if (!archive_->readEntry(entry_, out, &errorText_)) return -1;
+        if (!archive_->readEntry(entry_, out, &errorText_)) {
+            // Say which entry of which archive is damaged: the text reaches
+            // the error the class loader raises.
+            errorText_ += " (" + entry_.name + " in " + archive_->origin() + ")";
+            return -1;
+        }
         return static_cast<int64_t>(out.size());
     }
 

@@ -301,8 +301,16 @@ private:
              "Type " + describe(found) + " (current frame, stack) is not assignable to " + describe(expected));
     }
 
+    // Local indexes are tested here too: with stack maps every instruction is
+    // type checked, also code no path reaches, which the structural check
+    // (it follows the flow) never looked at.
+    const VType& localAt(const State& s, uint32_t index, uint32_t slots = 1) {
+        if (static_cast<uint64_t>(index) + slots > s.locals.size())
+            fail("Illegal local variable number", std::to_string(index));
+        return s.locals[index];
+    }
     VType local(State& s, uint32_t index, VType expected) {
-        VType t = s.locals[index];
+        VType t = localAt(s, index, isWide(expected) ? 2 : 1);
         bool ok = isWide(expected) ? t == expected && s.locals[index + 1] == highHalf(expected) : assignable(t, expected);
         if (!ok)
             fail("Bad local variable type", "Type " + describe(t) + " (current frame, locals[" + std::to_string(index) +
@@ -310,6 +318,7 @@ private:
         return t;
     }
     void store(State& s, uint32_t index, VType t) {
+        localAt(s, index, isWide(t) ? 2 : 1);
         // Writing over either half of a long or double destroys that value.
         if (index > 0 && isWide(s.locals[index - 1])) s.locals[index - 1] = {TOP, 0};
         s.locals[index] = t;
@@ -339,6 +348,7 @@ private:
     std::vector<uint32_t> returnSites(uint32_t subroutine) const;
     void invoke(State& s, uint8_t op, uint16_t index);
     void fieldAccess(State& s, uint8_t op, uint16_t index);
+    void protectedCheck(const VType& object, const VType& owner, uint8_t op, uint16_t index);
     void loadConstant(State& s, uint16_t index, bool wide);
     void arrayLoad(State& s, uint8_t op);
     void arrayStore(State& s, uint8_t op);
@@ -618,13 +628,14 @@ void Verifier::fieldAccess(State& s, uint8_t op, uint16_t index) {
     switch (op) {
     case OP_getstatic: push(s, value); break;
     case OP_putstatic: pop(s, value); break;
-    case OP_getfield: pop(s, owner); push(s, value); break;
+    case OP_getfield: protectedCheck(pop(s, owner), owner, op, index); push(s, value); break;
     case OP_putfield: {
         pop(s, value);
         VType object = popAny(s);
         // A constructor may set its own class's fields before calling super().
         if (object.kind == UNINIT_THIS && nameOf(owner) == cls_->name) break;
         if (!assignable(object, owner)) badStack(object, owner);
+        protectedCheck(object, owner, op, index);
         break;
     }
     default: break;
@@ -668,8 +679,51 @@ void Verifier::invoke(State& s, uint8_t op, uint16_t index) {
         }
         VType receiver = popAny(s);
         if (!assignable(receiver, owner)) badStack(receiver, owner);
+        if (op == OP_invokevirtual) protectedCheck(receiver, owner, op, index);
     }
     if (result != "V") push(s, typeOfDescriptor(result));
+}
+
+// A protected member that a superclass in another package declares may be
+// used on an object only when the object is of the current class or below
+// it: a class may not reach into the protected state of a sibling class
+// that happens to share the superclass. Null always passes (the instruction
+// raises), and so does clone on an array (arrays make it public).
+void Verifier::protectedCheck(const VType& object, const VType& owner, uint8_t op, uint16_t index) {
+    if (object.kind != REF || owner.kind != REF) return;
+    const std::string ownerName = nameOf(owner);
+    if (ownerName == cls_->name || ownerName[0] == '[') return;
+    RuntimeClass* referenced = classNamed(ownerName);
+    if (!referenced || referenced->isInterface()) return;
+    bool isSuperclass = false;
+    for (uint16_t i = 0; i < cls_->ancestorCount; ++i) isSuperclass |= cls_->ancestors[i] == referenced;
+    if (!isSuperclass) return;
+    std::string name(memberName(index, cls_));
+    std::string descriptor(memberDescriptor(index, cls_));
+    uint16_t flags = 0;
+    RuntimeClass* declaring = nullptr;
+    if (op == OP_invokevirtual) {
+        MethodRef found = lookupMethod(referenced, name, descriptor, true);
+        if (!found.method) return;   // resolution reports it
+        flags = found.method->flags;
+        declaring = found.owner;
+    } else {
+        RuntimeField* field = findField(referenced, name, descriptor, true, &declaring);
+        if (!field) return;
+        flags = field->flags;
+    }
+    if (!(flags & ACC_PROTECTED) || !declaring) return;
+    auto packageOf = [](std::string_view n) {
+        size_t slash = n.rfind('/');
+        return slash == std::string_view::npos ? std::string_view() : n.substr(0, slash);
+    };
+    if (declaring->loader == cls_->loader && packageOf(declaring->name) == packageOf(cls_->name)) return;
+    const std::string& objectName = nameOf(object);
+    if (op == OP_invokevirtual && name == "clone" && objectName[0] == '[') return;
+    if (!refAssignable(objectName, std::string(cls_->name)))
+        fail(std::string("Bad access to protected data in ") + opcodeName(op),
+             "Type " + describe(object) + " (current frame, stack) is not assignable to '" + std::string(cls_->name) +
+                 "'");
 }
 
 void Verifier::arrayLoad(State& s, uint8_t op) {
@@ -759,7 +813,7 @@ void Verifier::execute(State& s, std::vector<uint32_t>& targets, bool& fallsThro
     auto localType = [&](int kind) -> VType { return LOCAL_KINDS[kind] == REF ? ref(OBJECT) : VType{LOCAL_KINDS[kind], 0}; };
     auto loadLocal = [&](int kind, uint32_t index) {
         if (LOCAL_KINDS[kind] == REF) {
-            VType t = s.locals[index];
+            VType t = localAt(s, index);
             if (!isReference(t)) local(s, index, ref(OBJECT));
             s.stack.push_back(t);
             if (s.stack.size() > method_->maxStack()) fail("Operand stack overflow");
@@ -802,7 +856,7 @@ void Verifier::execute(State& s, std::vector<uint32_t>& targets, bool& fallsThro
         else if (inner >= OP_istore && inner <= OP_astore) storeLocal(inner - OP_istore, index);
         else if (inner == OP_iinc) local(s, index, {INT, 0});
         else if (inner == OP_ret) {
-            VType t = s.locals[index];
+            VType t = localAt(s, index);
             if (t.kind != RET_ADDR) fail("Bad local variable type", "ret of a local that holds no return address");
             retSubroutine = static_cast<int>(t.data);
             fallsThrough = false;
@@ -858,7 +912,7 @@ void Verifier::execute(State& s, std::vector<uint32_t>& targets, bool& fallsThro
     }
     case OP_ret: {
         if (useFrames_) fail("jsr/ret are not allowed in class files of version 51 or later");
-        VType t = s.locals[p[1]];
+        VType t = localAt(s, p[1]);
         if (t.kind != RET_ADDR) fail("Bad local variable type", "ret of a local that holds no return address");
         retSubroutine = static_cast<int>(t.data);
         fallsThrough = false;

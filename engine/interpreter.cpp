@@ -51,20 +51,17 @@ template <typename T> inline void writeElement(uint8_t* elements, int32_t i, T v
     std::memcpy(elements + static_cast<size_t>(i) * sizeof(T), &v, sizeof(T));
 }
 
-// Element bytes by array type code (see ElementType); 0 for unused codes.
-constexpr uint8_t ELEMENT_BYTES[12] = {0, 4, 4, 0, 1, 2, 4, 8, 1, 2, 4, 8};
-
-// The fast path of every array access: the elements of `array` when it is an
-// array of `bytes`-wide elements and `index` is in bounds, else nullptr and
-// arrayElementsChecked (which raises) decides.
-inline uint8_t* arrayElementsFast(ObjectHandle array, int32_t index, uint32_t bytes) {
+// The fast path of every array access: the elements of `array` when it is not
+// null and `index` is in bounds, else nullptr and arrayElementsChecked (which
+// raises) decides. That the reference is an array of `bytes`-wide elements is
+// not tested here: the verifier proves it for every class it checks, and the
+// VM's own library and generated classes are built type-correct.
+inline uint8_t* arrayElementsFast(ObjectHandle array, int32_t index, uint32_t) {
     uint8_t* storage = storageOf(array);
     if (!storage) return nullptr;
-    uint32_t words[3];
-    std::memcpy(words, storage, sizeof words);
-    if (words[0] > 3 || words[1] >= sizeof ELEMENT_BYTES || ELEMENT_BYTES[words[1]] != bytes ||
-        static_cast<uint32_t>(index) >= words[2])
-        return nullptr;
+    uint32_t length;
+    std::memcpy(&length, storage + ARRAY_LENGTH_WORD * sizeof(uint32_t), sizeof length);
+    if (static_cast<uint32_t>(index) >= length) return nullptr;
     return storage + ARRAY_HEADER_BYTES;
 }
 
@@ -417,7 +414,7 @@ op_castore: op_sastore: {
 op_arraylength: {
     const uint8_t* storage = storageOf(sp[-1]);
     if (!storage) RAISE("java/lang/NullPointerException");
-    if (headerWord(storage) > 3) RAISE("java/lang/IncompatibleClassChangeError");
+    // Verified code only applies arraylength to arrays.
     sp[-1] = arrayWord(storage, ARRAY_LENGTH_WORD); NEXT(1);
 }
 

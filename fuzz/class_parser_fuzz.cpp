@@ -1,7 +1,7 @@
 // Fuzz target: class bytes from outside handed to the class parser. Each input
-// gets a fresh small world (class memory, object heap and the library classes
-// the parser and its errors need, as the class-loading unit tests build it);
-// the input is parsed as the VM's own class "t/Fuzz" with initialisation
+// runs in the process's small world (class memory, object heap and the library
+// classes the parser and its errors need, as the class-loading unit tests
+// build it), which takes back what the input added; the input is parsed as the VM's own class "t/Fuzz" with initialisation
 // deferred, so no bytecode runs. A refused class must come back as nullptr,
 // never as a crash or a read outside the bytes.
 #include <cstddef>
@@ -18,11 +18,11 @@
 
 namespace {
 using kiv::RuntimeClass;
-using kiv::fuzzing::World;
+using kiv::fuzzing::InputScope;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    World world;
+    InputScope input;
     RuntimeClass* cls;
     {
         kiv::DeferInitialisation defer;
@@ -30,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (cls) {
         if (kiv::PendingException) std::abort();   // success leaves no exception
-        world.classes.push_back(cls);
+        input.classes.push_back(cls);
     }
     // A refusal usually leaves an exception pending, but not always: a missing
     // superclass is left for the caller's lookup to report. Either way the
-    // World's teardown clears it.
+    // end of the input's scope clears it.
     return 0;
 }

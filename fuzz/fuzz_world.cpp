@@ -25,7 +25,42 @@ const char* const ERROR_CLASSES[] = {
     "java/lang/UnsupportedClassVersionError", "java/lang/VerifyError",
 };
 
+// A world serves this many inputs before it is booted again.
+constexpr uint32_t INPUTS_PER_BOOT = 4096;
+constexpr int64_t HEAP_BYTES = 4 << 20;
+
+// Never torn down at exit: the static tables it lives in may be gone by then.
+World* shared = nullptr;
+uint32_t inputsServed = 0;
+
 }  // namespace
+
+World& sharedWorld() {
+    if (shared && (inputsServed >= INPUTS_PER_BOOT || objectHeap().heapUsed > HEAP_BYTES / 8)) {
+        delete shared;
+        shared = nullptr;
+    }
+    if (!shared) {
+        shared = new World;
+        inputsServed = 0;
+    }
+    return *shared;
+}
+
+InputScope::InputScope() {
+    sharedWorld();
+    ++inputsServed;
+    memoryBefore = markClassMemory();
+    registriesBefore = registryMark();
+}
+
+InputScope::~InputScope() {
+    for (auto it = classes.rbegin(); it != classes.rend(); ++it) forgetClass(*it);
+    PendingException = LastThrown = NULL_HANDLE;
+    clearLastClassLoadFailure();
+    rewindRegistries(registriesBefore);
+    rewindClassMemory(memoryBefore);
+}
 
 RuntimeClass* World::define(const ClassFileBuilder& builder) {
     bytes.push_back(builder.build());
@@ -35,9 +70,9 @@ RuntimeClass* World::define(const ClassFileBuilder& builder) {
     return cls;
 }
 
-World::World() {
+World::World() : registriesBefore(registryMark()) {
     bytes.reserve(16);
-    if (!createClassMemory(1 << 20) || !createObjectHeap(1 << 20, 4 << 20) || !createNativeRootStack(4000))
+    if (!createClassMemory(1 << 20) || !createObjectHeap(1 << 20, HEAP_BYTES) || !createNativeRootStack(4000))
         std::abort();
     clearInternTable();
     PendingException = LastThrown = NULL_HANDLE;
@@ -71,6 +106,7 @@ World::~World() {
     releaseNativeRootStack();
     releaseObjectHeap();
     releaseClassMemory();
+    rewindRegistries(registriesBefore);
 }
 
 }  // namespace kiv::fuzzing

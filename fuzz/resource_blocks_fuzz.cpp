@@ -1,35 +1,26 @@
 // Fuzz target: the file the appended resource blocks are collected from. The
-// input is written to a temporary file that stands in for the program's
-// executable; the blocks found are then searched for a few resource keys.
+// input stands in for the program's executable: the blocks are collected
+// from its bytes in memory (the walk reads the file the same way, through
+// reads at offsets) and then searched for a few resource keys.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <random>
+#include <cstring>
 #include <string>
 
 #include "classpath/resource_blocks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kiv;
-    // One temporary file per process, rewritten for every input.
-    static const std::string path = [] {
-        std::string p = (std::filesystem::temp_directory_path() /
-                         ("kiv-fuzz-blocks-" + std::to_string(std::random_device{}()))).string();
-        std::atexit([] { std::remove(path.c_str()); });
-        return p;
-    }();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    if (size) std::fwrite(data, 1, size, f);
-    std::fclose(f);
-
-    // Replaces the blocks of the previous input with those of this one.
-    useResourceBlocksFromFile(path);
+    auto readAt = [data, size](uint64_t offset, void* into, size_t count) -> int64_t {
+        if (offset >= size) return 0;
+        size_t n = count < size - offset ? count : size - static_cast<size_t>(offset);
+        std::memcpy(into, data + offset, n);
+        return static_cast<int64_t>(n);
+    };
+    const std::vector<ResourceBlock> blocks = collectResourceBlocks(size, readAt);
     volatile uint32_t sink = 0;
-    const std::string keys[] = {resourceBlockKey("KIVFILE", "kiv.kiv"), resourceBlockKey("icon", "main"), "A"};
-    for (const ResourceBlock& block : programResourceBlocks()) {
+    static const std::string keys[] = {resourceBlockKey("KIVFILE", "kiv.kiv"), resourceBlockKey("icon", "main"), "A"};
+    for (const ResourceBlock& block : blocks) {
         ImageView container = block.container();
         for (const std::string& key : keys) {
             if (auto entry = container.find(key)) {

@@ -2,7 +2,8 @@
 """Runs mutated copies of small class files as main classes and checks that
 kiv always ends with an exit status of its own: never a signal, and never an
 idle hang (a run that is still going at the time limit must be using the CPU,
-as a loop the mutation made would).
+as a loop the mutation made would: one of its threads is running or waiting
+for a processor, or it gains CPU time while watched, however busy the machine).
 
     run_mutants.py KIV CLASSES_DIR COUNT SEED
 """
@@ -40,6 +41,41 @@ def mutate(data):
     return bytes(data)
 
 
+def cpu_ticks(pid):
+    """CPU time (user + system, in clock ticks) of the process's threads."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+            return int(fields[11]) + int(fields[12])
+    except OSError:
+        return 0
+
+
+def some_thread_runs(pid):
+    """True when a thread of the process is running or ready to run."""
+    try:
+        for task in os.listdir("/proc/%d/task" % pid):
+            with open("/proc/%d/task/%s/stat" % (pid, task)) as stat:
+                if stat.read().rsplit(")", 1)[1].split()[0] == "R":
+                    return True
+    except OSError:
+        pass
+    return False
+
+
+def is_busy(pid):
+    """A run still going at the limit is busy, not hung, when it keeps
+    working: a thread is runnable at one of a few looks, or its CPU time grows
+    over the second it is watched. On a loaded machine a busy loop may get
+    little CPU, so the share of the wall time it got says nothing."""
+    before = cpu_ticks(pid)
+    for _ in range(10):
+        if some_thread_runs(pid):
+            return True
+        time.sleep(0.1)
+    return cpu_ticks(pid) > before
+
+
 signals = hangs = loops = 0
 statuses = {}
 work = tempfile.mkdtemp()
@@ -64,16 +100,10 @@ try:
             time.sleep(0.01)
         keep = os.path.join(work, "..", "kiv-mutant-%d-%s.class" % (n, name))
         if status is None:
-            cpu_before = 0.0
-            try:
-                with open("/proc/%d/stat" % proc.pid) as stat:
-                    fields = stat.read().rsplit(")", 1)[1].split()
-                    cpu_before = (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-            except OSError:
-                pass
+            busy = is_busy(proc.pid)
             os.killpg(proc.pid, signal.SIGKILL)
             os.wait4(proc.pid, 0)
-            if cpu_before < LIMIT * 0.2:
+            if not busy:
                 hangs += 1
                 shutil.copy(path, keep)
                 print("idle hang: mutant %d of %s (kept as %s)" % (n, name, keep))

@@ -54,5 +54,28 @@ TEST(ClassMemory, BlocksLargerThanARegionGetARegionOfTheirOwn) {
     EXPECT_TRUE(after >= p + big || after + 16 <= p);
 }
 
+TEST(ClassMemory, RewindTakesBackBlocksAndLaterRegions) {
+    ASSERT_TRUE(createClassMemory(1 << 20));
+    ClassMemoryMark mark = markClassMemory();
+    uint64_t before = classMemoryHandedOut();
+    auto* first = static_cast<uint8_t*>(allocateClassMemory(64));
+    ASSERT_NE(first, nullptr);
+    std::memset(first, 0xAB, 64);
+    // A block larger than a region starts a new one, which the rewind releases.
+    auto* big = static_cast<uint8_t*>(allocateClassMemory((2u << 20) + 4));
+    ASSERT_NE(big, nullptr);
+    rewindClassMemory(mark);
+    EXPECT_EQ(classMemoryHandedOut(), before);
+    // The sequence continues from the mark: the same block again, zeroed.
+    auto* again = static_cast<uint8_t*>(allocateClassMemory(64));
+    EXPECT_EQ(again, first);
+    for (int i = 0; i < 64; ++i) ASSERT_EQ(again[i], 0) << i;
+    // Rewinding within the region only moves the bump pointer back.
+    ClassMemoryMark inner = markClassMemory();
+    auto* next = allocateClassMemory(8);
+    rewindClassMemory(inner);
+    EXPECT_EQ(allocateClassMemory(8), next);
+}
+
 }  // namespace
 }  // namespace kiv

@@ -4,11 +4,15 @@
 // address sanitizer sees any read past the end.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "classload_fixture.h"
+#include "classload/class_lookup.h"
 #include "classload/class_tables.h"
 
 namespace kiv::testing {
@@ -138,6 +142,20 @@ TEST_F(MalformedClassTest, EveryTruncationIsRefused) {
     for (size_t length = 0; length < whole.size(); ++length) {
         expectRefused(std::vector<uint8_t>(whole.begin(), whole.begin() + length),
                       "truncated to " + std::to_string(length));
+    }
+}
+
+TEST_F(MalformedClassTest, TheOwnNameIsReadWithinTheBytesOnly) {
+    // The name defineClass(null, ...) reads before parsing. Each cut is copied
+    // to a block of exactly its length, so a read past it (a Utf8 tag whose
+    // length bytes are cut off) shows under the address sanitizer.
+    const std::vector<uint8_t> whole = HandClass().bytes;
+    EXPECT_EQ(classFileName(whole.data(), whole.size()), "t/Bad");
+    const size_t thisClassEnd = HandClass().at.at("this") + 2;
+    for (size_t length = 0; length < thisClassEnd; ++length) {
+        std::unique_ptr<uint8_t[]> cut(new uint8_t[length ? length : 1]);
+        std::memcpy(cut.get(), whole.data(), length);
+        EXPECT_EQ(classFileName(cut.get(), length), std::nullopt) << "truncated to " << length;
     }
 }
 

@@ -187,7 +187,10 @@ TEST_F(ClassSources, ClassBytesWithoutTheMagicAreAbsent) {
     ASSERT_NE(odd, nullptr);
     std::vector<uint8_t> bytes;
     EXPECT_EQ(odd->readAll(bytes), -1);
-    EXPECT_EQ(odd->errorText(), ZIP_ERROR_UNKNOWN_METHOD);
+    EXPECT_EQ(odd->errorText(), std::string(ZIP_ERROR_UNKNOWN_METHOD) + " (p/Odd.class in " + jar + ")");
+    // The class lookup passes the reason on; a file that is merely no class file has none.
+    EXPECT_EQ(findClassBytes("p/Odd").error, odd->errorText());
+    EXPECT_EQ(findClassBytes("p/Text").error, "");
 }
 
 TEST_F(ClassSources, ImagesComeFirstForClassesAndAfterTheClassLibraryForResources) {

@@ -48,11 +48,13 @@ protected:
         std::vector<uint8_t> stackMap = {};
         std::vector<ClassFileBuilder::Handler> handlers = {};
         const char* name = "m";
+        const char* superclass = "java/lang/Object";
+        const char* package = "";   // prefix of the checked class's name
     };
 
     // The verdict on the case's method: empty when accepted, else the message.
     std::string verdict(const Case& c) {
-        ClassFileBuilder builder("V" + std::to_string(made_++));
+        ClassFileBuilder builder(c.package + std::string("V") + std::to_string(made_++), c.superclass);
         builder.setMajorVersion(c.major);
         std::vector<uint8_t> code = c.code(builder);
         if (!c.stackMap.empty()) builder.stackMapForNextMethod(c.stackMap);
@@ -227,6 +229,77 @@ TEST_F(VerifierTest, ObjectsAreUsedOnlyAfterTheirConstructor) {
     });
 }
 
+TEST_F(VerifierTest, ProtectedMembersOfASuperclassInAnotherPackage) {
+    // p/Base declares protected and public members; p/Sibling is another
+    // subclass of it. The checked classes extend p/Base from outside p
+    // unless the case puts them in p.
+    ClassFileBuilder base("p/Base");
+    base.field(0x0004, "pf", "I");
+    base.field(0x0001, "pub", "I");
+    base.method(0x0001, "<init>", "()V", {OP_aload_0, OP_invokespecial, 0, 0, OP_return_});
+    base.method(0x0004, "pm", "()V", {OP_return_});
+    ASSERT_NE(define(base), nullptr);
+    ClassFileBuilder sibling("p/Sibling", "p/Base");
+    ASSERT_NE(define(sibling), nullptr);
+
+    auto onParameter = [](uint8_t op, const char* owner, const char* name, const char* descriptor, bool field) {
+        return [=](ClassFileBuilder& b) {
+            uint16_t ref = field ? b.fieldRef(owner, name, descriptor) : b.methodRef(owner, name, descriptor);
+            std::vector<uint8_t> code = {OP_aload_0};
+            if (op == OP_putfield) code.push_back(OP_iconst_1);
+            code = cat({code, ref16(op, ref)});
+            if (op == OP_getfield) code.push_back(OP_pop);
+            code.push_back(OP_return_);
+            return code;
+        };
+    };
+    // The parameter cast to the checked class itself first.
+    auto onOwnClass = [](uint8_t op, const char* owner, const char* name, const char* descriptor, bool field) {
+        return [=](ClassFileBuilder& b) {
+            uint16_t ref = field ? b.fieldRef(owner, name, descriptor) : b.methodRef(owner, name, descriptor);
+            std::vector<uint8_t> code = cat({{OP_aload_0}, ref16(OP_checkcast, b.classRef(b.name()))});
+            if (op == OP_putfield) code.push_back(OP_iconst_1);
+            code = cat({code, ref16(op, ref)});
+            if (op == OP_getfield) code.push_back(OP_pop);
+            code.push_back(OP_return_);
+            return code;
+        };
+    };
+    const char* sub = "p/Base";
+    expectVerdicts({
+        {"getfield of a protected field on a sibling", "(Lp/Sibling;)V",
+         onParameter(OP_getfield, "p/Base", "pf", "I", true), "Bad access to protected data in getfield", 49, {}, {},
+         "m", sub},
+        {"putfield of a protected field on a sibling", "(Lp/Sibling;)V",
+         onParameter(OP_putfield, "p/Base", "pf", "I", true), "Bad access to protected data in putfield", 49, {}, {},
+         "m", sub},
+        {"invokevirtual of a protected method on a sibling", "(Lp/Sibling;)V",
+         onParameter(OP_invokevirtual, "p/Base", "pm", "()V", false),
+         "Bad access to protected data in invokevirtual", 49, {}, {}, "m", sub},
+        {"protected field on an object of the superclass's type", "(Lp/Base;)V",
+         onParameter(OP_getfield, "p/Base", "pf", "I", true), "Bad access to protected data in getfield", 49, {}, {},
+         "m", sub},
+        {"protected field named through the sibling", "(Lp/Sibling;)V",
+         onParameter(OP_getfield, "p/Sibling", "pf", "I", true), nullptr, 49, {}, {}, "m", sub},
+        {"protected field on the own class", "(Ljava/lang/Object;)V",
+         onOwnClass(OP_getfield, "p/Base", "pf", "I", true), nullptr, 49, {}, {}, "m", sub},
+        {"protected method on the own class", "(Ljava/lang/Object;)V",
+         onOwnClass(OP_invokevirtual, "p/Base", "pm", "()V", false), nullptr, 49, {}, {}, "m", sub},
+        {"public field on a sibling", "(Lp/Sibling;)V", onParameter(OP_getfield, "p/Base", "pub", "I", true),
+         nullptr, 49, {}, {}, "m", sub},
+        {"protected field on a sibling from the same package", "(Lp/Sibling;)V",
+         onParameter(OP_getfield, "p/Base", "pf", "I", true), nullptr, 49, {}, {}, "m", sub, "p/"},
+        {"protected field on null", "()V",
+         [](ClassFileBuilder& b) {
+             return cat({{OP_aconst_null}, ref16(OP_getfield, b.fieldRef("p/Base", "pf", "I")), {OP_pop, OP_return_}});
+         },
+         nullptr, 49, {}, {}, "m", sub},
+        {"Object's protected method on another class", "(LWide;)V",
+         onParameter(OP_invokevirtual, "java/lang/Object", "finalize", "()V", false),
+         "Bad access to protected data in invokevirtual"},
+    });
+}
+
 TEST_F(VerifierTest, StackHeightsAndCodeShape) {
     expectVerdicts({
         {"stack underflow", "()V", [](ClassFileBuilder&) { return std::vector<uint8_t>{OP_pop, OP_return_}; },
@@ -292,6 +365,30 @@ TEST_F(VerifierTest, StackMapFramesOfNewerClassFiles) {
         {"frame at no instruction", "()V", loop, "StackMapTable error: bad offset", 52, {0, 1, 252, 0, 3, 1}},
         {"frame with a bad type tag", "()V", loop, "StackMapTable error: bad verification type", 52,
          {0, 1, 252, 0, 2, 9}},
+    });
+    // Code no path reaches is type checked at its frame; the flow-following
+    // structural check never sees its local indexes: return; L1: <op> 200; return
+    // with a frame at L1.
+    auto deadLocal = [](std::vector<uint8_t> op) {
+        return [op](ClassFileBuilder&) {
+            std::vector<uint8_t> code = {OP_return_};
+            code.insert(code.end(), op.begin(), op.end());
+            code.push_back(OP_return_);
+            return code;
+        };
+    };
+    const std::vector<uint8_t> sameFrameAt1 = {0, 1, 1};
+    expectVerdicts({
+        {"load of a local past max_locals in dead code", "()V", deadLocal({OP_iload, 200}),
+         "Illegal local variable number", 52, sameFrameAt1},
+        {"reference load past max_locals in dead code", "()V", deadLocal({OP_aload, 200}),
+         "Illegal local variable number", 52, sameFrameAt1},
+        {"store past max_locals in dead code", "()V", deadLocal({OP_iconst_0, OP_istore, 200}),
+         "Illegal local variable number", 52, sameFrameAt1},
+        {"iinc past max_locals in dead code", "()V", deadLocal({OP_iinc, 200, 1}),
+         "Illegal local variable number", 52, sameFrameAt1},
+        {"wide load past max_locals in dead code", "()V", deadLocal({OP_wide, OP_lload, 0x10, 0}),
+         "Illegal local variable number", 52, sameFrameAt1},
     });
 }
 

@@ -136,6 +136,7 @@ public class ZipFile implements Closeable {
         } else {
             throw new ZipException("invalid compression method " + e.method);
         }
+        in = new CheckedEntry(in, e);
         synchronized (open) {
             open.add(in);
         }
@@ -257,6 +258,96 @@ public class ZipFile implements Closeable {
 
     static int get32(byte[] b, int at) {
         return get16(b, at) | (get16(b, at + 2) << 16);
+    }
+
+    /**
+     * An entry's uncompressed bytes, checked against the central directory as
+     * they are read: more bytes than the entry's size end the read at once
+     * (so a small file cannot make the reader inflate far more than it
+     * declares), and at the end the byte count and the CRC-32 must match.
+     * Data that stops early is a ZipException too.
+     */
+    private static final class CheckedEntry extends InputStream {
+        private final InputStream in;
+        private final ZipEntry entry;
+        private final CRC32 crc = new CRC32();
+        private long count;
+        private boolean ended;
+
+        CheckedEntry(InputStream in, ZipEntry entry) {
+            this.in = in;
+            this.entry = entry;
+        }
+
+        public int read() throws IOException {
+            byte[] one = new byte[1];
+            int n;
+            do {
+                n = read(one, 0, 1);
+            } while (n == 0);
+            return n == -1 ? -1 : one[0] & 0xff;
+        }
+
+        public int read(byte[] b, int off, int len) throws IOException {
+            if (off < 0 || len < 0 || off > b.length - len) {
+                throw new IndexOutOfBoundsException();
+            }
+            if (len == 0) {
+                return 0;
+            }
+            if (ended) {
+                return -1;
+            }
+            int n;
+            try {
+                n = in.read(b, off, len);
+            } catch (EOFException eof) {
+                throw new ZipException("invalid entry data (" + entry.name + " ends after "
+                    + count + " of " + entry.size + " bytes)");
+            }
+            if (n == -1) {
+                ended = true;
+                if (count != entry.size) {
+                    throw new ZipException("invalid entry size (expected " + entry.size + " but got "
+                        + count + " bytes)");
+                }
+                if (crc.getValue() != entry.crc) {
+                    throw new ZipException("invalid entry CRC (expected 0x" + Long.toHexString(entry.crc)
+                        + " but got 0x" + Long.toHexString(crc.getValue()) + ")");
+                }
+                return -1;
+            }
+            crc.update(b, off, n);
+            count += n;
+            if (count > entry.size) {
+                ended = true;
+                throw new ZipException("invalid entry size (" + entry.name + " holds more than the "
+                    + entry.size + " bytes it declares)");
+            }
+            return n;
+        }
+
+        public long skip(long n) throws IOException {
+            byte[] b = new byte[512];
+            long total = 0;
+            while (total < n) {
+                long want = n - total;
+                int r = read(b, 0, want < b.length ? (int) want : b.length);
+                if (r == -1) {
+                    break;
+                }
+                total += r;
+            }
+            return total;
+        }
+
+        public int available() throws IOException {
+            return ended ? 0 : in.available();
+        }
+
+        public void close() throws IOException {
+            in.close();
+        }
     }
 
     /** The stored bytes of one entry, read at their place in the file. */

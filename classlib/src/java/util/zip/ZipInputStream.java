@@ -74,13 +74,25 @@ public class ZipInputStream extends InflaterInputStream {
             return -1;
         }
         if (entry.method == ZipEntry.DEFLATED) {
-            int n = super.read(b, off, len);
+            int n;
+            try {
+                n = super.read(b, off, len);
+            } catch (EOFException eof) {
+                throw new ZipException("invalid entry data (" + entry.name + " ends early)");
+            }
             if (n == -1) {
                 readEnd(entry);
                 entryEOF = true;
                 return -1;
             }
             crc.update(b, off, n);
+            // With the size in the local header, inflating stops as soon as
+            // the data holds more than it declares.
+            if ((entry.flag & 8) == 0 && inf.getBytesWritten() > entry.size) {
+                entryEOF = true;
+                throw new ZipException("invalid entry size (" + entry.name + " holds more than the "
+                    + entry.size + " bytes it declares)");
+            }
             return n;
         }
         if (storedLeft <= 0) {
