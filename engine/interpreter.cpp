@@ -109,6 +109,10 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
     Slot* const currentField = ThreadCurrentField ? ThreadCurrentField->staticStorage : nullptr;
     const Slot savedCurrentThreadObject = currentField ? currentField[0] : 0;
     ObjectHandle outerPending = 0;
+    // Natives of this activation may not post initialisation requests to an
+    // outer one; the frame path below allows them for its own calls.
+    const bool savedInitRequests = NativeInitRequestsAllowed;
+    NativeInitRequestsAllowed = false;
     if (currentField) currentField[0] = thread ? thread->threadObject : systemThreadObject();
     if (thread) {
         CurrentContext = &thread->context;
@@ -931,12 +935,34 @@ invoke_planned:
     }
     CurrentNativeMethod = callee;
     CurrentNativeClass = calleeClass;
+    NativeInitRequestsAllowed = CurrentContext && CurrentThread && CurrentThread->mayBlock;
     resLo = fn(base + f);
+    NativeInitRequestsAllowed = false;
     REBASE();
     if (InterpreterErrorCode || ExitRequested) {
         // A fatal VM error or an exit request ends every activation at once.
         CurrentStack->top = entryTop;
         goto exit;
+    }
+    if (RuntimeClass* wanted = NativeInitRequest) {
+        // The native needs `wanted` initialised: drop its frame, put the
+        // arguments back on the caller's operand stack and initialise the
+        // class as the invoke's own active use would; the invoke then runs
+        // again and calls the native a second time. m and c are still the
+        // caller's.
+        NativeInitRequest = nullptr;
+        if ((callee->flags & ACC_SYNCHRONIZED) &&
+            !exitMonitorOrRaise(syncObjectOf(calleeClass, callee, base + f), "Monitor Exit Fault")) {
+            m = callee;
+            c = calleeClass;
+            retSlots = callee->returnSlots();
+            goto do_return;
+        }
+        CurrentStack->top = f - 4;
+        sp += k;
+        if (PendingException) goto handle_exception;
+        ENSURE_INITIALISED(wanted);
+        FETCH();
     }
     if (!PendingException && !SuspendRequest && !(callee->flags & ACC_SYNCHRONIZED) &&
         !(CurrentThread && CurrentThread->state == THREAD_IN_NATIVE_CALL)) {
@@ -1167,6 +1193,7 @@ suspend:
 
 exit:
     (void)suspended;
+    NativeInitRequestsAllowed = savedInitRequests;
     if (currentField) currentField[0] = savedCurrentThreadObject;
     CurrentContext = savedContext;
     CurrentThread = savedThread;

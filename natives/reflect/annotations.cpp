@@ -8,6 +8,8 @@
 //                 @ annotation; [ u2 count { value }
 // where utf is a u2 length and modified UTF-8 bytes. `which` 0 gives
 // u2 count { annotation }; 1 one value; 2 u1 parameters { u2 count { annotation } }.
+// For a class, `which` 3 gives its PermittedSubclasses as u2 count { utf(name) }
+// and 4 its Record components as u2 count { utf(name) utf(descriptor) }.
 // A malformed attribute gives null rather than a partial answer.
 #include <cstring>
 #include <string>
@@ -87,6 +89,26 @@ public:
         }
     }
 
+    void classList() {
+        uint16_t count = in_.u16();
+        u2(count);
+        for (uint16_t i = 0; i < count && good(); ++i) className(in_.u16());
+    }
+
+    void recordComponents() {
+        uint16_t count = in_.u16();
+        u2(count);
+        for (uint16_t i = 0; i < count && good(); ++i) {
+            text(in_.u16());
+            text(in_.u16());
+            uint16_t attributes = in_.u16();
+            for (uint16_t a = 0; a < attributes && in_.ok(); ++a) {
+                in_.u16();
+                in_.skip(in_.u32());
+            }
+        }
+    }
+
     bool good() const { return ok && in_.ok(); }
 
 private:
@@ -101,6 +123,18 @@ private:
         for (uint16_t i = 0; i < pairs && good(); ++i) {
             text(in_.u16());
             value(depth);
+        }
+    }
+
+    // A class constant's name (prepared classes name classes by plain texts).
+    void className(uint16_t index) {
+        if (constantTagOf(cls_, index) == CONSTANT_Class) {
+            std::string_view name = classConstantName(cls_, index);
+            if (name.empty() || name.size() > 0xFFFF) { ok = false; return; }
+            u2(static_cast<uint16_t>(name.size()));
+            out.insert(out.end(), name.begin(), name.end());
+        } else {
+            text(index);
         }
     }
 
@@ -132,16 +166,17 @@ bool isInstanceOfNamed(ObjectHandle object, const char* className) {
 Slot reflectNativeAnnotations(Slot* args) {
     ObjectHandle member = argObject(args, 0);
     int32_t which = argInt(args, 1);
-    if (!member || which < 0 || which > 2) return 0;
+    if (!member || which < 0 || which > 4) return 0;
     static const char* const attributeNames[] = {"RuntimeVisibleAnnotations", "AnnotationDefault",
-                                                 "RuntimeVisibleParameterAnnotations"};
+                                                 "RuntimeVisibleParameterAnnotations", "PermittedSubclasses",
+                                                 "Record"};
     const char* attribute = attributeNames[which];
     const RuntimeClass* cls = nullptr;
     const uint8_t* body = nullptr;
     uint32_t length = 0;
     if (isInstanceOfNamed(member, "java/lang/Class")) {
         cls = classOfClassObject(member);
-        if (cls && which == 0) body = findClassAttribute(cls, attribute, &length);
+        if (cls && (which == 0 || which >= 3)) body = findClassAttribute(cls, attribute, &length);
     } else if (isInstanceOfNamed(member, "kiv/reflect/Field")) {
         RuntimeClass* owner = nullptr;
         RuntimeField* field = fieldById(readField(member, "_field_"), &owner);
@@ -157,6 +192,8 @@ Slot reflectNativeAnnotations(Slot* args) {
     ByteCursor in(body, length);
     Recoder recoder(cls, in);
     if (which == 0) recoder.annotations();
+    else if (which == 3) recoder.classList();
+    else if (which == 4) recoder.recordComponents();
     else if (which == 1) recoder.value(0);
     else recoder.parameterAnnotations();
     if (!recoder.good()) return 0;
