@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "classload/runtime_class.h"
 
@@ -70,8 +71,13 @@ std::string_view fieldName(const RuntimeField* f, const RuntimeClass* cls);
 std::string_view fieldDescriptor(const RuntimeField* f, const RuntimeClass* cls);
 
 // Registries: class ids (object header words) and method ids (frame slots).
-RuntimeClass* classByRegistryId(uint32_t id);
-RuntimeMethod* methodByRegistryId(uint32_t id);
+// Inline: every return from a frame finds its caller's method and class here.
+extern std::vector<RuntimeClass*> classRegistry;
+extern std::vector<RuntimeMethod*> methodRegistry;
+inline RuntimeClass* classByRegistryId(uint32_t id) { return id < classRegistry.size() ? classRegistry[id] : nullptr; }
+inline RuntimeMethod* methodByRegistryId(uint32_t id) {
+    return id < methodRegistry.size() ? methodRegistry[id] : nullptr;
+}
 
 // Linking results.
 Slot resolveConstant(RuntimeClass* cls, uint16_t index);

@@ -6,14 +6,15 @@
 #include "classload/class_lookup.h"
 
 namespace kiv {
-namespace {
-
-RuntimeClass* systemTable[CLASS_TABLE_BUCKETS];
-RuntimeClass* loaderTable[CLASS_TABLE_BUCKETS];
 
 // Index 0 stays empty so that 0 is never a valid id.
 std::vector<RuntimeClass*> classRegistry(1, nullptr);
 std::vector<RuntimeMethod*> methodRegistry(1, nullptr);
+
+namespace {
+
+RuntimeClass* systemTable[CLASS_TABLE_BUCKETS];
+RuntimeClass* loaderTable[CLASS_TABLE_BUCKETS];
 
 RuntimeClass** tableFor(const RuntimeClass* cls) { return cls->loader ? loaderTable : systemTable; }
 
@@ -119,8 +120,5 @@ void rewindRegistries(const RegistryMark& mark) {
     if (mark.classes >= 1 && mark.classes < classRegistry.size()) classRegistry.resize(mark.classes);
     if (mark.methods >= 1 && mark.methods < methodRegistry.size()) methodRegistry.resize(mark.methods);
 }
-
-RuntimeClass* classByRegistryId(uint32_t id) { return id < classRegistry.size() ? classRegistry[id] : nullptr; }
-RuntimeMethod* methodByRegistryId(uint32_t id) { return id < methodRegistry.size() ? methodRegistry[id] : nullptr; }
 
 }  // namespace kiv

@@ -14,6 +14,7 @@ namespace kiv {
 
 struct RuntimeClass;
 struct RuntimeMethod;
+struct ResolvedEntry;
 
 // A built-in native: receives the address of its first argument slot (slot 0 is
 // `this` for instance methods) and returns one 32-bit word; 64-bit results put
@@ -116,6 +117,7 @@ struct RuntimeMethod {
     MethodExtras* extras = nullptr;
     uint32_t id = 0;                 // index in the method registry (frames hold it)
     uint8_t nativeBinding = 0;       // bit 0 library native, bit 1 second name form
+    uint8_t codeCheck = 0;           // the one-time code check: 0 not yet, 1 passed, 2 refused
     // Built-in methods of arrays (owner == nullptr): the method name directly
     // followed by its descriptor, e.g. "hashCode()I"; nullptr for class methods.
     const char* builtinText = nullptr;
@@ -167,6 +169,7 @@ struct RuntimeClass {
     const uint8_t* attributes = nullptr; // class-level attributes_count
     const uint8_t* utfPool = nullptr;    // prepared classes: the UtfPool their names come from
     InterfaceCache* interfaceCache = nullptr;
+    ResolvedEntry* resolutionCache = nullptr;  // made on first use (engine/resolution_cache.h)
     int32_t stackTraceCounter = 0;
     uint32_t id = 0;                     // class registry id (object header word = id << 2)
     std::string_view name;               // internal name, from the this-class constant

@@ -398,6 +398,7 @@ bool codeChecked(RuntimeMethod* method, RuntimeClass* cls, uint32_t keepTop) {
         checked[method->id] = failure.empty() ? 1 : 2;
         if (!failure.empty()) refusals()[method->id] = std::move(failure);
     }
+    method->codeCheck = checked[method->id];
     return checked[method->id] == 1;
 }
 

@@ -65,6 +65,18 @@ inline uint8_t* arrayElementsFast(ObjectHandle array, int32_t index, uint32_t) {
     return storage + ARRAY_HEADER_BYTES;
 }
 
+// The resolution cache of `cls`: one load once it has been made.
+inline ResolvedEntry* cacheOf(RuntimeClass* cls) {
+    if (!cls) return nullptr;
+    return cls->resolutionCache ? cls->resolutionCache : resolutionCacheFor(cls);
+}
+
+// Room for `slots` more slots on the current stack: one test when there is.
+inline bool stackRoom(uint32_t slots) {
+    const ThreadStack& stack = *CurrentStack;
+    return stack.top + slots < stack.capacity || ensureStackRoom(slots);
+}
+
 // Number of slots a call needs above the top for a bytecode method's frame.
 inline uint32_t frameRoom(const RuntimeMethod* m, int k) {
     uint32_t locals = m->maxLocals() > k ? m->maxLocals() : static_cast<uint32_t>(k);
@@ -127,16 +139,21 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
     RuntimeMethod* m = method;
     RuntimeClass* c = cls;
     ResolvedEntry* rcache = nullptr;
-    uint32_t entryTop = CurrentStack->top;
+    // Where this activation's frames start: the stack top at entry, or the
+    // saved one of a resumed time slice. Never reassigned, so the compiler
+    // keeps it in one place.
+    const uint32_t entryTop = thread && !cls ? thread->context.entryTop : CurrentStack->top;
     Slot resLo = 0;
     int retSlots = 0;
     uint32_t f = 0;          // frame start (slot index) used by frame set-up and return
     InitPlan initPlan;       // what ENSURE_INITIALISED decided
     bool suspended = false;
 
-    // Dispatch: test for an exception, publish the position, jump.
-#define FETCH() do { if (PendingException) goto handle_exception; \
-        CurrentInstruction = static_cast<uint32_t>(pc - code); goto *table[*pc]; } while (0)
+    // Dispatch: publish the position, jump. Every handler that calls out
+    // tests for an exception itself (or dispatches with FETCH_CHECKED), so
+    // the plain dispatch does not.
+#define FETCH() do { CurrentInstruction = static_cast<uint32_t>(pc - code); goto *table[*pc]; } while (0)
+#define FETCH_CHECKED() do { if (PendingException) goto handle_exception; FETCH(); } while (0)
 #define NEXT(n) do { pc += (n); FETCH(); } while (0)
     // Branches are safe points: the one flag test of time slicing.
 #define BRANCH(offset) do { int64_t target_ = (pc - code) + static_cast<int64_t>(offset); \
@@ -169,7 +186,6 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
         InterpreterContext& ctx = thread->context;
         if (!ctx.resumable || !ctx.method) goto exit;
         ctx.resumable = 0;
-        entryTop = ctx.entryTop;
         m = ctx.method;
         c = ctx.cls;
         lp = base + ctx.locals;
@@ -192,7 +208,7 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
         }
         code = m->bytecode();
         codeLength = m->codeLength();
-        rcache = resolutionCacheFor(c);
+        rcache = cacheOf(c);
         pc = code + ctx.pc;
         if (PendingException) goto handle_exception;
         goto *table[*pc];
@@ -249,7 +265,7 @@ setup_frame: {
     // Frame of bytecode method m of class c whose arguments are at base + f.
     // Code that fails the one-time check never runs: the frame is not made
     // and the caller sees a LinkageError.
-    if (!codeChecked(m, c, f + static_cast<uint32_t>(m->argSlots() + (m->isStatic() ? 0 : 1)))) {
+    if (m->codeCheck != 1 && !codeChecked(m, c, f + static_cast<uint32_t>(m->argSlots() + (m->isStatic() ? 0 : 1)))) {
         base = CurrentStack->base;
         if (m->flags & ACC_SYNCHRONIZED) exitMonitorOrRaise(syncObjectOf(c, m, base + f), "Monitor Exit Fault");
         CurrentStack->top = f - 4;
@@ -273,7 +289,7 @@ setup_frame: {
         sp = base + (link[3] & FRAME_INDEX_MASK) + 0;
         code = m->bytecode();
         codeLength = m->codeLength();
-        rcache = resolutionCacheFor(c);
+        rcache = cacheOf(c);
         CurrentInstruction = link[0];
         pc = code + link[1];
         goto handle_exception;
@@ -288,12 +304,12 @@ setup_frame: {
     if (LastThrown) std::memset(sp, 0, maxStack * sizeof(Slot));
     code = m->bytecode();
     codeLength = m->codeLength();
-    rcache = resolutionCacheFor(c);
+    rcache = cacheOf(c);
     pc = code;
     if (codeLength == 0) goto bad_code;
     // A method's first instruction is a safe point too.
     if (QuantumExpired.load(std::memory_order_relaxed)) goto safe_point;
-    FETCH();
+    FETCH_CHECKED();
 }
 
     // ---- Constants
@@ -398,6 +414,7 @@ op_aastore: {
     ARRAY_ELEMENTS(e, sp[-3], I(sp[-2]), 4);
     if (sp[-1]) {
         if (!canStoreElement(sp[-3], sp[-1])) RAISE("java/lang/ArrayStoreException");
+        if (PendingException) goto handle_exception;
         e = arrayElementsChecked(sp[-3], I(sp[-2]), 4);   // the element test may have loaded classes
         if (!e) goto handle_exception;
     }
@@ -723,6 +740,7 @@ op_checkcast: {
         if (!PendingException) raiseClassCast(object);
         goto handle_exception;
     }
+    if (PendingException) goto handle_exception;
     REBASE();
     NEXT(3);
 }
@@ -770,13 +788,43 @@ op_wide: {
     // ---- Invocation
 op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invokedynamic: {
     const int length = (*pc == OP_invokeinterface || *pc == OP_invokedynamic) ? 5 : 3;
-    InvokePlan plan = *pc == OP_invokedynamic ? planInvokeDynamic(m, c, rcache, u16At(pc + 1), sp)
-                                              : planInvoke(*pc, c, rcache, u16At(pc + 1), sp);
+    const uint16_t index = u16At(pc + 1);
+    InvokePlan plan;
+    // A call planned before through the same reference, for the same kind of
+    // receiver, runs the same method without planning again.
+    const ResolvedEntry* remembered = rcache && index < c->constantCount ? &rcache[index] : nullptr;
+    if (remembered && remembered->callOpcode == *pc && remembered->kind == RESOLVED_METHOD) {
+        const ResolvedEntry& e = *remembered;
+        bool applies = true;
+        if (e.callReceiverClass) {
+            const uint8_t* storage = storageOf(sp[-e.callK]);
+            applies = storage && (headerWord(storage) >> 2) == e.callReceiverClass;
+        } else if (e.callFlags & CALL_NEEDS_RECEIVER) {
+            applies = storageOf(sp[-e.callK]) != nullptr;
+        }
+        if (applies) {
+            plan.method = e.callMethod;
+            plan.cls = e.callClass;
+            plan.k = e.callK;
+            plan.action = static_cast<InvokeAction>(e.callAction);
+            goto invoke_planned;
+        }
+    }
+    if (*pc == OP_invokedynamic) {
+        // The call site may move the stack pointer; a copy keeps sp itself
+        // out of memory (taking its address would keep it there everywhere).
+        Slot* siteSp = sp;
+        plan = planInvokeDynamic(m, c, rcache, index, siteSp);
+        sp = siteSp;
+    } else {
+        plan = planInvoke(*pc, c, rcache, index, sp);
+    }
     REBASE();
+invoke_planned:
     switch (plan.action) {
     case INVOKE_FAILED: goto handle_exception;
     case INVOKE_SKIP: sp -= plan.k; NEXT(length);
-    case INVOKE_PUSH_VALUE: sp -= plan.k; *sp++ = plan.value; NEXT(length);
+    case INVOKE_PUSH_VALUE: sp -= plan.k; *sp++ = plan.value; pc += length; FETCH_CHECKED();
     case INVOKE_CACHE_NATIVE: {
         NativeFunction fn = nativeFunctionFor(plan.cls, plan.method);
         if (!fn) goto handle_exception;
@@ -785,7 +833,7 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
         CurrentNativeClass = plan.cls;
         sp[-1] = fn(sp - 1);
         REBASE();
-        FETCH();
+        FETCH_CHECKED();
     }
     case INVOKE_CALL: break;
     }
@@ -795,20 +843,22 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
     const int k = plan.k;
     const bool native = !hasBytecode(callee);
     NativeFunction fn = nullptr;
+    bool reflective = false;
     if (native) {
         fn = nativeFunctionFor(calleeClass, callee);
         if (!fn) goto handle_exception;
+        reflective = isReflectiveStub(fn);
         // A reflective constructor or static call initialises its class here,
         // in this thread's activation, before the native frame is made.
-        if (isReflectiveStub(fn)) {
+        if (reflective) {
             if (RuntimeClass* used = reflectiveClassToInitialise(isConstructorStub(fn), sp - k)) ENSURE_INITIALISED(used);
         }
-        if (!ensureStackRoom(static_cast<uint32_t>(k) + 7)) {
+        if (!stackRoom(static_cast<uint32_t>(k) + 7)) {
             REBASE();
             reportStackOverflow();
             RAISE("java/lang/StackOverflowError");
         }
-    } else if (!ensureStackRoom(frameRoom(callee, k))) {
+    } else if (!stackRoom(frameRoom(callee, k))) {
         REBASE();
         reportStackOverflow();
         RAISE("java/lang/StackOverflowError");
@@ -830,18 +880,20 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
     f = top + 4;
     if (k > 0) std::memcpy(base + f, sp - k, static_cast<size_t>(k) * sizeof(Slot));
     sp -= k;
-    RuntimeMethod* const callerMethod = m;
-    RuntimeClass* const callerClass = c;
-    m = callee;
-    c = calleeClass;
-    if (!native) goto setup_frame;
+    if (!native) {
+        m = callee;
+        c = calleeClass;
+        goto setup_frame;
+    }
 
     // A native frame: the arguments, then n, the method and the class.
     base[f + k] = static_cast<Slot>(k);
     base[f + k + 1] = callee->id;
     base[f + k + 2] = calleeClass ? calleeClass->id : 0;
     CurrentStack->top = f + k + 3;
-    if (isReflectiveStub(fn)) {
+    if (reflective) {
+        m = callee;
+        c = calleeClass;
         bool constructor = isConstructorStub(fn);
         ReflectiveCall call = prepareReflectiveCall(constructor, base + f);
         REBASE();
@@ -893,21 +945,39 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
         // The native needs `wanted` initialised: drop its frame, put the
         // arguments back on the caller's operand stack and initialise the
         // class as the invoke's own active use would; the invoke then runs
-        // again and calls the native a second time.
+        // again and calls the native a second time. m and c are still the
+        // caller's.
         NativeInitRequest = nullptr;
         if ((callee->flags & ACC_SYNCHRONIZED) &&
             !exitMonitorOrRaise(syncObjectOf(calleeClass, callee, base + f), "Monitor Exit Fault")) {
+            m = callee;
+            c = calleeClass;
             retSlots = callee->returnSlots();
             goto do_return;
         }
         CurrentStack->top = f - 4;
         sp += k;
-        m = callerMethod;
-        c = callerClass;
         if (PendingException) goto handle_exception;
         ENSURE_INITIALISED(wanted);
         FETCH();
     }
+    if (!PendingException && !SuspendRequest && !(callee->flags & ACC_SYNCHRONIZED) &&
+        !(CurrentThread && CurrentThread->state == THREAD_IN_NATIVE_CALL)) {
+        // The common return of a native: drop its frame and go on in the
+        // caller, whose registers are still in place.
+        LastThrown = 0;
+        CurrentStack->top = f - 4;
+        const int slots = callee->returnSlots();
+        if (slots == 2) {
+            storeSlotPair(sp, slotPair(resLo, ReturnCell));
+            sp += 2;
+        } else if (slots == 1) {
+            *sp++ = resLo;
+        }
+        NEXT(length);
+    }
+    m = callee;
+    c = calleeClass;
     if (CurrentThread && CurrentThread->state == THREAD_IN_NATIVE_CALL) {
         // The result arrives later through the context (native call threads).
         CurrentContext->pendingSlots = -1;
@@ -982,7 +1052,7 @@ safe_point:
         CurrentInstruction = CURRENT_POSITION();
         goto suspend;
     }
-    FETCH();
+    FETCH_CHECKED();
 
 op_undefined:
 bad_code:
@@ -1062,7 +1132,7 @@ pop_frame:
             }
             code = m->bytecode();
             codeLength = m->codeLength();
-            rcache = resolutionCacheFor(c);
+            rcache = cacheOf(c);
             pc = code + link[1];
             CurrentInstruction = link[0];
             CurrentStack->top = linkIndex;
@@ -1130,6 +1200,7 @@ exit:
     if (!thread && !PendingException) PendingException = outerPending;
 
 #undef FETCH
+#undef FETCH_CHECKED
 #undef NEXT
 #undef BRANCH
 #undef RAISE

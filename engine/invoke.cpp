@@ -14,7 +14,9 @@
 #include "engine/link_checks.h"
 #include "engine/native_binding.h"
 #include "engine/opcodes.h"
+#include "engine/resolution_cache.h"
 #include "engine/resolve.h"
+#include "memory/array_layout.h"
 #include "memory/objects.h"
 
 namespace kiv {
@@ -42,6 +44,33 @@ int descriptorArgSlots(std::string_view descriptor) {
 }
 
 InvokePlan failed() { return InvokePlan{}; }
+
+// Keeps a call planned through a resolved reference in its cache entry (see
+// ResolvedEntry), keyed by what the selection depended on: nothing for
+// invokestatic, a non-null receiver for invokespecial, the receiver's class
+// for invokevirtual and invokeinterface. Returns the plan.
+InvokePlan remembered(ResolvedEntry* cache, ResolvedEntry& entry, uint8_t opcode, InvokePlan plan, ObjectHandle receiver) {
+    if (!cache || entry.kind != RESOLVED_METHOD || plan.k > 255) return plan;
+    uint32_t receiverClass = 0;
+    uint8_t flags = 0;
+    if (opcode == OP_invokevirtual || opcode == OP_invokeinterface) {
+        const uint8_t* storage = storageOf(receiver);
+        if (!storage || headerWord(storage) <= 3) return plan;   // arrays select by name
+        receiverClass = headerWord(storage) >> 2;
+    } else if (opcode == OP_invokespecial) {
+        flags = CALL_NEEDS_RECEIVER;
+    } else if (opcode != OP_invokestatic) {
+        return plan;
+    }
+    entry.callMethod = plan.method;
+    entry.callClass = plan.cls;
+    entry.callReceiverClass = receiverClass;
+    entry.callFlags = flags;
+    entry.callAction = plan.action;
+    entry.callK = static_cast<uint8_t>(plan.k);
+    entry.callOpcode = opcode;
+    return plan;
+}
 
 void raiseNamed(const char* className, bool byName, std::string_view name) {
     if (byName) throwException(className, name); else throwException(className);
@@ -238,7 +267,7 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
     }
     // The constructor of java/lang/Object is never run.
     if (known && !C->superclass() && (known->info & INFO_INIT_OR_CLINIT) && opcode != OP_invokestatic)
-        return InvokePlan{known, C, k, INVOKE_SKIP};
+        return remembered(cache, entry, opcode, InvokePlan{known, C, k, INVOKE_SKIP}, receiver);
 
     RuntimeMethod* target = nullptr;
     RuntimeClass* targetClass = nullptr;
@@ -296,7 +325,7 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
         raiseNamed("java/lang/NoSuchMethodError", byName, methodName(target));
         return failed();
     }
-    return InvokePlan{target, targetClass, k, INVOKE_CALL};
+    return remembered(cache, entry, opcode, InvokePlan{target, targetClass, k, INVOKE_CALL}, receiver);
 }
 
 }  // namespace kiv

@@ -34,7 +34,8 @@ ResolvedEntry* resolutionCacheFor(RuntimeClass* cls) {
         table[cls->id].reset(new (std::nothrow) ResolvedEntry[cls->constantCount ? cls->constantCount : 1]);
         who[cls->id] = cls;
     }
-    return table[cls->id].get();
+    cls->resolutionCache = table[cls->id].get();
+    return cls->resolutionCache;
 }
 
 }  // namespace kiv

@@ -32,6 +32,22 @@ struct ResolvedEntry {
     uint8_t kind = RESOLVED_NONE;
     uint8_t flags = 0;
     uint8_t argSlots = 0;       // receiver not counted; valid with RESOLVED_ARG_SLOTS
+    // Invoke instructions: the last call planned through this reference, so
+    // the next one skips planning. It applies to instruction `callOpcode`
+    // only; with `callReceiverClass` set, only to a receiver of that class
+    // (registry id: ids are never reused, so an unloaded class never
+    // matches); with CALL_NEEDS_RECEIVER, only to a non-null receiver.
+    RuntimeMethod* callMethod = nullptr;
+    RuntimeClass* callClass = nullptr;
+    uint32_t callReceiverClass = 0;
+    uint8_t callOpcode = 0;
+    uint8_t callFlags = 0;
+    uint8_t callAction = 0;     // an InvokeAction
+    uint8_t callK = 0;          // argument slots, receiver included
+};
+
+enum : uint8_t {
+    CALL_NEEDS_RECEIVER = 1,
 };
 
 // The cache of `cls` (constantCount entries), made on first use; nullptr when

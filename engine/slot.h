@@ -1,7 +1,8 @@
 // Interpreter slots: all interpreter storage is 32-bit slots. A long or double
 // takes two consecutive slots; every 64-bit access goes through these helpers.
 // Longs keep the low word in the lower slot; doubles follow the double word
-// order measured at start-up (0 on every platform we build for: low word first).
+// order measured at start-up, which is the host's (0 on every platform we
+// build for: low word first).
 #pragma once
 #include <bit>
 #include <cstdint>
@@ -15,8 +16,7 @@ extern int doubleWordOrder;   // 1 when the high word of a double comes first
 
 // A long or double is read and written as one 8-byte access wherever the
 // host's memory order matches the slot order (little-endian hosts for longs;
-// doubles whenever doubleWordOrder is the host's own order, which is what
-// start-up measures). Every path that moves these values between locals,
+// doubles always). Every path that moves these values between locals,
 // the operand stack, fields and array elements uses 8-byte accesses too:
 // mixing two 4-byte stores with one 8-byte load of the same bytes stalls the
 // processor's store forwarding.
@@ -52,27 +52,16 @@ inline void storeLong(Slot* s, int64_t v) {
     s[0] = static_cast<Slot>(static_cast<uint64_t>(v));
     s[1] = static_cast<Slot>(static_cast<uint64_t>(v) >> 32);
 }
+// Doubles keep the host's own word order: the order start-up measures is
+// that of this host's doubles in memory, so it always equals
+// NATIVE_DOUBLE_WORD_ORDER, and one 8-byte access reads or writes a double
+// with no test on the way.
 inline double loadDouble(const Slot* s) {
     double d;
-    if (doubleWordOrder == NATIVE_DOUBLE_WORD_ORDER) [[likely]] {
-        std::memcpy(&d, s, sizeof d);
-        return d;
-    }
-    uint64_t bits = doubleWordOrder ? (static_cast<uint64_t>(s[0]) << 32) | s[1]
-                                    : (static_cast<uint64_t>(s[1]) << 32) | s[0];
-    std::memcpy(&d, &bits, sizeof d);
+    std::memcpy(&d, s, sizeof d);
     return d;
 }
-inline void storeDouble(Slot* s, double d) {
-    if (doubleWordOrder == NATIVE_DOUBLE_WORD_ORDER) [[likely]] {
-        std::memcpy(s, &d, sizeof d);
-        return;
-    }
-    uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    Slot lo = static_cast<Slot>(bits), hi = static_cast<Slot>(bits >> 32);
-    if (doubleWordOrder) { s[0] = hi; s[1] = lo; } else { s[0] = lo; s[1] = hi; }
-}
+inline void storeDouble(Slot* s, double d) { std::memcpy(s, &d, sizeof d); }
 inline float slotToFloat(Slot s) { float f; std::memcpy(&f, &s, sizeof f); return f; }
 inline Slot floatToSlot(float f) { Slot s; std::memcpy(&s, &f, sizeof s); return s; }
 

@@ -63,6 +63,14 @@ bool makeRoom(ObjectHeap& heap, int64_t size, bool forOutOfMemoryError, int64_t 
     // Call point of the collector: every allocation that does not fit
     // collects once before the heap grows.
     collect();
+    // A heap that live objects still fill to more than three quarters after
+    // a collection would collect again after a few more allocations, each
+    // time marking everything: it grows by a quarter (within the maximum).
+    {
+        const int64_t heapSize = heap.heapSize;
+        if (deficitFor(heap, size, reserve + heapSize / 4) > 0)
+            resizeObjectHeap((heapSize + heapSize / 4) / 16 * 16 + 16);
+    }
     bool lastChanceRun = false;
     for (;;) {
         const int64_t deficit = deficitFor(heap, size, reserve);

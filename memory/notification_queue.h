@@ -3,7 +3,7 @@
 // one active; an object whose monitor is owned when the scheduler processes
 // it moves to the other ring and is tried again at the next processing.
 // Guarded by its own lock, which ranks with the thread-list lock: take it
-// after the VM lock and before the monitor-table lock.
+// after the VM lock.
 #pragma once
 #include <cstdint>
 

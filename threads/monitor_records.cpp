@@ -1,6 +1,8 @@
 // MonitorRecords and their lookup. Records live in one table that only
 // grows; an object's HandleEntry keeps the index (+1) of its record, so a
-// record stays with the entry and serves the entry's next object too.
+// record stays with the entry and serves the entry's next object too. Every
+// caller holds the VM lock (Java code, natives, the collector), which guards
+// the table: an uncontended enter or exit takes no OS lock.
 #include <deque>
 #include <new>
 
@@ -9,7 +11,6 @@
 #include "memory/objects.h"
 #include "natives/reflect/class_objects.h"
 #include "threads/monitors.h"
-#include "threads/vm_lock.h"
 
 namespace kiv {
 
@@ -33,7 +34,6 @@ MonitorRecord* recordAt(uint32_t index) {
 
 // Every field but the object is cleared: the entry now serves another object.
 void clearRecord(uint32_t index) {
-    VmLockGuard guard(monitorTableLock());
     MonitorRecord* record = recordAt(index);
     if (!record) return;
     ObjectHandle object = record->object;
@@ -54,7 +54,6 @@ void installReuseHook() {
 }  // namespace
 
 MonitorRecord* monitorOf(ObjectHandle object) {
-    VmLockGuard guard(monitorTableLock());
     if (!storageOf(object)) return nullptr;
     HandleEntry* entry = handleEntry(objectHeap(), entryIndexOf(object));
     if (object == cachedObject && cachedRecord && entry->monitor != 0 && cachedRecord == recordAt(entry->monitor))
@@ -78,16 +77,10 @@ MonitorRecord* monitorOf(ObjectHandle object) {
 }
 
 MonitorRecord* monitorOfClass(RuntimeClass* cls) {
-    {
-        VmLockGuard guard(monitorTableLock());
-        if (cls && cls == cachedClass) return cachedClassRecord;
-    }
-    // Making the Class object may allocate, which must not happen under the
-    // monitor-table lock (the collector takes it).
+    if (cls && cls == cachedClass) return cachedClassRecord;
     ObjectHandle classObject = cls ? classObjectOf(cls) : 0;
     MonitorRecord* record = classObject ? monitorOf(classObject) : nullptr;
     if (record) {
-        VmLockGuard guard(monitorTableLock());
         cachedClass = cls;
         cachedClassRecord = record;
     }
@@ -95,7 +88,6 @@ MonitorRecord* monitorOfClass(RuntimeClass* cls) {
 }
 
 VmThread* monitorOwner(ObjectHandle object) {
-    VmLockGuard guard(monitorTableLock());
     if (!storageOf(object)) return nullptr;
     MonitorRecord* record = recordAt(handleEntry(objectHeap(), entryIndexOf(object))->monitor);
     return record ? record->owner : nullptr;

@@ -6,9 +6,9 @@
 // queues of VmThreads: a thread that cannot enter is queued and suspended,
 // and the thread that releases the monitor hands it directly to the next one.
 //
-// Monitor operations run with the VM lock held; only the lookup and the
-// creation of records also take the monitor-table lock, because the
-// collector may sweep under that lock while a native call thread is active.
+// Monitor operations, the lookup and the creation of records run with the VM
+// lock held (so does the collector, which clears the records of dead
+// objects); they take no other lock unless a thread must be woken.
 #pragma once
 #include <cstdint>
 

@@ -2,8 +2,7 @@
 // VmThread (wake requested, interrupt, the native-call fields) and the
 // work-posted byte, and goes with the scheduler event. Any OS thread that
 // makes a Java thread runnable from outside a time slice changes the fields
-// under this lock and then calls wakeScheduler. Taken after the VM lock and
-// before the monitor-table lock.
+// under this lock and then calls wakeScheduler. Taken after the VM lock.
 #pragma once
 #include <cstdint>
 #include <mutex>

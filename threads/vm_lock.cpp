@@ -90,9 +90,4 @@ VmLock& vmLock() {
     return lock;
 }
 
-VmLock& monitorTableLock() {
-    static VmLock lock;
-    return lock;
-}
-
 }  // namespace kiv

@@ -1,8 +1,7 @@
 // VmLock: the recursive, owner-tracked lock that guards the interpreter and
-// every Java object (the VM lock), and the monitor-table lock of the same
-// kind. Whoever runs Java code holds the VM lock: the scheduler thread while
+// every Java object and monitor (the VM lock). Whoever runs Java code holds the VM lock: the scheduler thread while
 // it runs time slices, the start-up thread during boot, and other OS threads
-// around call-ins. Lock order: VM lock, thread-list lock, monitor-table lock.
+// around call-ins. Lock order: VM lock, then the thread-list lock.
 #pragma once
 #include <condition_variable>
 #include <mutex>
@@ -44,9 +43,8 @@ private:
     unsigned long handovers_ = 0;
 };
 
-// The VM lock and the monitor-table lock of the process.
+// The VM lock of the process.
 VmLock& vmLock();
-VmLock& monitorTableLock();
 
 // Holds a VmLock for a scope.
 class VmLockGuard {

@@ -1,7 +1,10 @@
 // The 64-bit slot helpers and the double word order.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/slot.h"
+#include "startup/vm_entry.h"
 
 namespace kiv {
 namespace {
@@ -16,19 +19,24 @@ TEST(Slots, LongsKeepTheLowWordInTheLowerSlot) {
     EXPECT_EQ(loadLong(s), -1);
 }
 
-TEST(Slots, DoublesFollowTheWordOrder) {
+TEST(Slots, DoublesFollowTheMeasuredWordOrder) {
+    // The flag start-up measures names the word of 1.0's high half; the
+    // slots hold that word where the flag says.
+    const int order = measureDoubleWordOrder();
+    EXPECT_EQ(order, NATIVE_DOUBLE_WORD_ORDER);
     Slot s[2];
-    int saved = doubleWordOrder;
-    for (int order : {0, 1}) {
-        doubleWordOrder = order;
-        storeDouble(s, 1.0);   // bits 0x3FF00000_00000000
-        EXPECT_EQ(s[order ? 0 : 1], 0x3FF00000u) << "order " << order;
-        EXPECT_EQ(s[order ? 1 : 0], 0u);
-        EXPECT_EQ(loadDouble(s), 1.0);
-        storeDouble(s, -2.5e-300);
-        EXPECT_EQ(loadDouble(s), -2.5e-300);
+    storeDouble(s, 1.0);   // bits 0x3FF00000_00000000
+    EXPECT_EQ(s[order ? 0 : 1], 0x3FF00000u);
+    EXPECT_EQ(s[order ? 1 : 0], 0u);
+    EXPECT_EQ(loadDouble(s), 1.0);
+    for (double d : {-2.5e-300, 1.7976931348623157e308, -0.0, 4.9e-324}) {
+        storeDouble(s, d);
+        EXPECT_EQ(loadDouble(s), d);
+        EXPECT_EQ(std::signbit(loadDouble(s)), std::signbit(d));
+        // A double moved slot by slot (dup2, a two-slot local) reads back the same.
+        Slot copy[2] = {s[0], s[1]};
+        EXPECT_EQ(loadDouble(copy), d);
     }
-    doubleWordOrder = saved;
     EXPECT_EQ(slotToFloat(floatToSlot(-1.5f)), -1.5f);
     EXPECT_EQ(floatToSlot(1.0f), 0x3F800000u);
 }

@@ -85,6 +85,28 @@ TEST_F(ObjectHeapTest, GrowsByAQuarterForSmallDeficitsAndByTheDeficitOtherwise) 
     }
 }
 
+TEST_F(ObjectHeapTest, GrowsWhenLiveObjectsStillFillThreeQuartersAfterACollection) {
+    // Garbage arrays of 8000 bytes beside one rooted array: once the heap
+    // is full a collection frees the garbage. A heap left more than three
+    // quarters full grows by a quarter at that collection (else it would
+    // collect again every few allocations); one with room stays as it is.
+    struct Case {
+        int32_t live;
+        int64_t heapSize;
+    } cases[] = {{52000, 131072}, {20000, 65536}};
+    for (const Case& c : cases) {
+        releaseObjectHeap();
+        ASSERT_TRUE(createObjectHeap(32016, 1 << 20));
+        ObjectHandle kept = newArray(c.live, ELEM_BYTE);
+        ASSERT_NE(kept, NULL_HANDLE);
+        ASSERT_EQ(pushRoot(kept), 0);
+        const uint32_t collectionsBefore = gcCount();
+        while (gcCount() == collectionsBefore) ASSERT_NE(newArray(8000, ELEM_BYTE), NULL_HANDLE) << c.live;
+        EXPECT_EQ(objectHeap().heapSize, c.heapSize) << c.live;
+        popRoot();
+    }
+}
+
 TEST_F(ObjectHeapTest, HandlesStartAt100001AndIsHandleFollowsTheEntryCount) {
     EXPECT_FALSE(isHandle(FIRST_HANDLE));   // no entry yet
     ObjectHandle first = newArray(0, ELEM_INT);
