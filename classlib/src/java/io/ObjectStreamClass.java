@@ -854,7 +854,10 @@ public class ObjectStreamClass implements Serializable {
         try {
             return cons.newInstance(values);
         } catch (InvocationTargetException e) {
-            throw new InvalidObjectException(String.valueOf(e.getCause()));
+            Throwable cause = e.getCause();
+            InvalidObjectException refused = new InvalidObjectException(cause.getMessage());
+            refused.initCause(cause);
+            throw refused;
         } catch (Exception e) {
             throw new InvalidClassException(name, "unable to create instance", e);
         }
