@@ -13,9 +13,11 @@ import java.util.Date;
 import java.util.HashMap;
 import java.util.HashSet;
 import java.util.LinkedHashMap;
+import java.util.LinkedList;
 import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
+import java.util.TreeSet;
 
 /**
  * Reads SerialFixture.ser, a stream the JDK wrote (run this program with
@@ -141,6 +143,9 @@ class Account implements Serializable {
     Map<String, Integer> limits;
     Map<Integer, String> ordered;
     HashSet<Integer> codes;
+    LinkedList<String> queue;
+    TreeMap<String, Long> sorted;
+    TreeSet<Integer> ranks;
     Date opened;
     char[] pin;
     double[] rates;
@@ -172,6 +177,11 @@ class Account implements Serializable {
         a.ordered.put(Integer.valueOf(3), "three");
         a.ordered.put(Integer.valueOf(1), "one");
         a.codes = new HashSet<Integer>(Arrays.asList(Integer.valueOf(7), Integer.valueOf(70000), Integer.valueOf(-3)));
+        a.queue = new LinkedList<String>(Arrays.asList("first", "second"));
+        a.sorted = new TreeMap<String, Long>();
+        a.sorted.put("pear", Long.valueOf(3));
+        a.sorted.put("apple", Long.valueOf(1));
+        a.ranks = new TreeSet<Integer>(Arrays.asList(Integer.valueOf(5), Integer.valueOf(-5), Integer.valueOf(0)));
         a.opened = new Date(1234567890123L);
         a.pin = new char[] {'1', '9', '\u00df'};
         a.rates = new double[] {0.5, -1e-9};
@@ -198,6 +208,8 @@ class Account implements Serializable {
         System.out.println("limits " + new TreeMap<String, Integer>(limits).toString().replace("null", "none")
                 + " size " + limits.size() + " " + limits.get("daily"));
         System.out.println("ordered " + ordered + " codes " + codes.size() + " " + codes.contains(Integer.valueOf(70000)));
+        System.out.println("queue " + queue + " sorted " + sorted + " first " + sorted.firstKey() + " ranks " + ranks
+                + " " + ranks.contains(Integer.valueOf(-5)));
         System.out.println("opened " + opened.getTime());
         System.out.println("pin " + new String(pin) + " rates " + Arrays.toString(rates));
         System.out.println("mixed " + Arrays.toString(Arrays.copyOf(mixed, 9)) + " owner again " + (mixed[9] == owner));

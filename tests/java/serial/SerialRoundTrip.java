@@ -15,9 +15,12 @@ import java.util.Date;
 import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.LinkedHashSet;
+import java.util.LinkedList;
 import java.util.List;
 import java.util.Map;
 import java.util.Set;
+import java.util.TreeMap;
+import java.util.TreeSet;
 import java.util.zip.CRC32;
 
 /**
@@ -316,6 +319,9 @@ class Holder implements Serializable {
     Map<String, Integer> map;
     Map<String, String> linked;
     Set<String> set;
+    List<Integer> queue;
+    Map<String, Integer> sorted;
+    Set<String> sortedSet;
     Date date;
     Integer boxed;
     Character letter;
@@ -368,6 +374,9 @@ class Holder implements Serializable {
         h.linked.put("z", "last letter");
         h.linked.put("a", "first letter");
         h.set = new LinkedHashSet<String>(Arrays.asList("x", "y", "x", "w"));
+        h.queue = new LinkedList<Integer>(Arrays.asList(Integer.valueOf(3), Integer.valueOf(1)));
+        h.sorted = new TreeMap<String, Integer>(h.map);
+        h.sortedSet = new TreeSet<String>(h.map.keySet());
         h.date = new Date(1700000000000L);
         h.boxed = Integer.valueOf(-5);
         h.letter = Character.valueOf('Q');
@@ -395,6 +404,7 @@ class Holder implements Serializable {
         System.out.println("list " + list + " shares point " + (list.get(2) == p1));
         System.out.println("map " + map + " " + map.getClass().getName());
         System.out.println("linked " + linked + " set " + set);
+        System.out.println("queue " + queue + " sorted " + sorted + " " + sortedSet);
         System.out.println("date " + date.getTime() + " boxed " + boxed + " letter " + letter + " type " + type);
     }
 }

@@ -662,7 +662,49 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
             if (prim != null) {
                 return prim;
             }
+            Class<?> array = arrayClass(name, loader);
+            if (array != null) {
+                return array;
+            }
             throw e;
+        }
+    }
+
+    /** An array class named by its descriptor ("[I", "[[Ljava.lang.String;"), or null. */
+    private static Class<?> arrayClass(String name, ClassLoader loader) throws ClassNotFoundException {
+        int dims = 0;
+        while (dims < name.length() && name.charAt(dims) == '[') {
+            dims++;
+        }
+        if (dims == 0 || dims > 255 || dims == name.length()) {
+            return null;
+        }
+        String element = name.substring(dims);
+        Class<?> c;
+        if (element.length() == 1) {
+            c = primitiveClass(primitiveName(element.charAt(0)));
+        } else if (element.charAt(0) == 'L' && element.endsWith(";")) {
+            c = Class.forName(element.substring(1, element.length() - 1), false, loader);
+        } else {
+            c = null;
+        }
+        if (c == null || c == Void.TYPE) {
+            return null;
+        }
+        return Array.newInstance(c, new int[dims]).getClass();
+    }
+
+    private static String primitiveName(char letter) {
+        switch (letter) {
+            case 'Z': return "boolean";
+            case 'B': return "byte";
+            case 'C': return "char";
+            case 'S': return "short";
+            case 'I': return "int";
+            case 'J': return "long";
+            case 'F': return "float";
+            case 'D': return "double";
+            default: return "";
         }
     }
 
