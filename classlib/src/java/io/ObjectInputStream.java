@@ -495,13 +495,13 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
                     return readClassDesc(unshared);
                 case 0x74:
                 case 0x7C:
-                    return readString(unshared);
+                    return checkResolve(readString(unshared));
                 case 0x75:
-                    return readArray(unshared);
+                    return checkResolve(readArray(unshared));
                 case 0x7E:
-                    return readEnum(unshared);
+                    return checkResolve(readEnum(unshared));
                 case 0x73:
-                    return readOrdinaryObject(unshared);
+                    return checkResolve(readOrdinaryObject(unshared));
                 case 0x7B: {
                     rawRead();
                     if (depth > 1) {
@@ -723,6 +723,27 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
 
     protected Object resolveObject(Object obj) throws IOException {
         return obj;
+    }
+
+    private boolean enableResolve;
+
+    /** Lets resolveObject substitute each object read; the previous setting. */
+    protected boolean enableResolveObject(boolean enable) {
+        boolean old = enableResolve;
+        enableResolve = enable;
+        return old;
+    }
+
+    /** The object resolveObject gives in place of one just read, kept under its handle. */
+    private Object checkResolve(Object obj) throws IOException {
+        if (!enableResolve) {
+            return obj;
+        }
+        Object rep = resolveObject(obj);
+        if (rep != obj && passHandle >= 0 && passHandle < handles.size() && handles.get(passHandle) != UNSHARED) {
+            handles.set(passHandle, rep);
+        }
+        return rep;
     }
 
     /** Skips what a class's hook wrote beyond what was read, up to its end marker. */

@@ -244,6 +244,15 @@ public class ObjectOutputStream extends OutputStream implements ObjectOutput, Ob
         return obj;
     }
 
+    private boolean enableReplace;
+
+    /** Lets replaceObject substitute each object before it is written; the previous setting. */
+    protected boolean enableReplaceObject(boolean enable) {
+        boolean old = enableReplace;
+        enableReplace = enable;
+        return old;
+    }
+
     // ---- Objects
 
     public final void writeObject(Object obj) throws IOException {
@@ -318,6 +327,14 @@ public class ObjectOutputStream extends OutputStream implements ObjectOutput, Ob
                     break;
                 }
                 cl = rep.getClass();
+            }
+            if (enableReplace && obj != null) {
+                Object rep = replaceObject(obj);
+                if (rep != obj && rep != null) {
+                    cl = rep.getClass();
+                    desc = ObjectStreamClass.lookup(cl, true);
+                }
+                obj = rep;
             }
             if (obj != orig) {
                 replaced.put(orig, obj);
