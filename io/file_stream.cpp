@@ -28,39 +28,11 @@ bool FileStream::open(const std::string& path, Mode mode) {
     return true;
 }
 
-bool FileStream::close() {
-    if (handle_ < 0) return true;
-    int error = 0;
-    bool ok = platform::closeFileHandle(handle_, &error);
-    handle_ = -1;
-    if (!ok) setOsError(error, "Error closing file.");
-    return ok;
-}
+bool FileStream::close() { return closeHandle(handle_); }
 
-int64_t FileStream::read(void* buffer, int64_t count) {
-    if (count <= 0) return -1;
-    int error = 0;
-    int64_t n = platform::readFileHandle(handle_, buffer, static_cast<size_t>(count), &error);
-    if (n > 0) return n;
-    if (n == 0 || platform::isBrokenPipeError(error)) return -1;
-    setOsError(error, "Error reading file.");
-    return 0;
-}
+int64_t FileStream::read(void* buffer, int64_t count) { return readHandle(handle_, buffer, count); }
 
-bool FileStream::write(const void* buffer, int64_t count) {
-    const auto* bytes = static_cast<const uint8_t*>(buffer);
-    while (count > 0) {
-        int error = 0;
-        int64_t n = platform::writeFileHandle(handle_, bytes, static_cast<size_t>(count), &error);
-        if (n <= 0) {
-            setOsError(error, "Error writing file.");
-            return false;
-        }
-        bytes += n;
-        count -= n;
-    }
-    return true;
-}
+bool FileStream::write(const void* buffer, int64_t count) { return writeHandle(handle_, buffer, count); }
 
 bool FileStream::flush() {
     int error = 0;

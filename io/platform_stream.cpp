@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "io/sub_stream.h"
+#include "platform/file_handles.h"
 #include "platform/files.h"
 
 namespace kiv {
@@ -30,6 +31,41 @@ void PlatformStream::setOsError(int code, const char* fallback) {
     std::string text = code != 0 ? platform::lastErrorText(code) : std::string();
     while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\n')) text.pop_back();
     setError(text.empty() ? std::string(fallback) : text);
+}
+
+bool PlatformStream::closeHandle(int& handle) {
+    if (handle < 0) return true;
+    int error = 0;
+    bool ok = platform::closeFileHandle(handle, &error);
+    handle = -1;
+    if (!ok) setOsError(error, "Error closing file.");
+    return ok;
+}
+
+int64_t PlatformStream::readHandle(int handle, void* buffer, int64_t count) {
+    if (count <= 0 || handle < 0) return -1;
+    int error = 0;
+    int64_t n = platform::readFileHandle(handle, buffer, static_cast<size_t>(count), &error);
+    if (n > 0) return n;
+    if (n == 0 || platform::isBrokenPipeError(error)) return -1;
+    setOsError(error, "Error reading file.");
+    return 0;
+}
+
+bool PlatformStream::writeHandle(int handle, const void* buffer, int64_t count) {
+    const auto* bytes = static_cast<const uint8_t*>(buffer);
+    while (count > 0) {
+        int error = 0;
+        int64_t n = platform::writeFileHandle(handle, bytes, static_cast<size_t>(count), &error);
+        if (n <= 0) {
+            // For a pipe: the other side closed its end ("Broken pipe").
+            setOsError(error, "Error writing file.");
+            return false;
+        }
+        bytes += n;
+        count -= n;
+    }
+    return true;
 }
 
 bool PlatformStream::isClosed() const {

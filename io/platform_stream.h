@@ -67,6 +67,13 @@ public:
 
 protected:
     ~PlatformStream() override = default;
+    // Shared by the streams over a platform file handle (files, pipes):
+    // close sets `handle` to -1; read and write follow the result
+    // conventions above ("Error reading file." / "Error writing file." when
+    // the OS gives no text; a broken pipe reads as the end).
+    bool closeHandle(int& handle);
+    int64_t readHandle(int handle, void* buffer, int64_t count);
+    bool writeHandle(int handle, const void* buffer, int64_t count);
 
 private:
     friend bool closeOnce(PlatformStream* stream);
