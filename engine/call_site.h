@@ -26,7 +26,9 @@ enum CallSiteKind : uint8_t {
 // One label of a pattern switch: a class to test, or a constant to compare.
 struct SwitchLabel {
     enum Kind : uint8_t { CLASS, STRING, INTEGER, ENUM_NAME } kind = CLASS;
-    RuntimeClass* cls = nullptr;        // CLASS (nullptr: an array type or a missing class never matches)
+    RuntimeClass* cls = nullptr;        // CLASS (nullptr: a missing class never matches)
+    RuntimeClass* owner = nullptr;      // CLASS naming an array type: tested as checkcast of
+    uint16_t arrayConstant = 0;         //   this constant of the site's class is
     std::u16string text;                // STRING, ENUM_NAME
     int32_t value = 0;                  // INTEGER
 };

@@ -97,6 +97,10 @@ void interpret(RuntimeClass* cls, RuntimeMethod* method, const Slot* args, int a
     Slot* const currentField = ThreadCurrentField ? ThreadCurrentField->staticStorage : nullptr;
     const Slot savedCurrentThreadObject = currentField ? currentField[0] : 0;
     ObjectHandle outerPending = 0;
+    // Natives of this activation may not post initialisation requests to an
+    // outer one; the frame path below allows them for its own calls.
+    const bool savedInitRequests = NativeInitRequestsAllowed;
+    NativeInitRequestsAllowed = false;
     if (currentField) currentField[0] = thread ? thread->threadObject : systemThreadObject();
     if (thread) {
         CurrentContext = &thread->context;
@@ -829,6 +833,8 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
     f = top + 4;
     if (k > 0) std::memcpy(base + f, sp - k, static_cast<size_t>(k) * sizeof(Slot));
     sp -= k;
+    RuntimeMethod* const callerMethod = m;
+    RuntimeClass* const callerClass = c;
     m = callee;
     c = calleeClass;
     if (!native) goto setup_frame;
@@ -877,12 +883,33 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
     }
     CurrentNativeMethod = callee;
     CurrentNativeClass = calleeClass;
+    NativeInitRequestsAllowed = CurrentContext && CurrentThread && CurrentThread->mayBlock;
     resLo = fn(base + f);
+    NativeInitRequestsAllowed = false;
     REBASE();
     if (InterpreterErrorCode || ExitRequested) {
         // A fatal VM error or an exit request ends every activation at once.
         CurrentStack->top = entryTop;
         goto exit;
+    }
+    if (RuntimeClass* wanted = NativeInitRequest) {
+        // The native needs `wanted` initialised: drop its frame, put the
+        // arguments back on the caller's operand stack and initialise the
+        // class as the invoke's own active use would; the invoke then runs
+        // again and calls the native a second time.
+        NativeInitRequest = nullptr;
+        if ((callee->flags & ACC_SYNCHRONIZED) &&
+            !exitMonitorOrRaise(syncObjectOf(calleeClass, callee, base + f), "Monitor Exit Fault")) {
+            retSlots = callee->returnSlots();
+            goto do_return;
+        }
+        CurrentStack->top = f - 4;
+        sp += k;
+        m = callerMethod;
+        c = callerClass;
+        if (PendingException) goto handle_exception;
+        ENSURE_INITIALISED(wanted);
+        FETCH();
     }
     if (CurrentThread && CurrentThread->state == THREAD_IN_NATIVE_CALL) {
         // The result arrives later through the context (native call threads).
@@ -1096,6 +1123,7 @@ suspend:
 
 exit:
     (void)suspended;
+    NativeInitRequestsAllowed = savedInitRequests;
     if (currentField) currentField[0] = savedCurrentThreadObject;
     CurrentContext = savedContext;
     CurrentThread = savedThread;

@@ -16,6 +16,8 @@ RuntimeClass* CurrentNativeClass = nullptr;
 InterpreterContext* CurrentContext = nullptr;
 VmThread* CurrentThread = nullptr;
 int InterpreterErrorCode = 0;
+bool NativeInitRequestsAllowed = false;
+RuntimeClass* NativeInitRequest = nullptr;
 RuntimeField* ThreadCurrentField = nullptr;
 RuntimeField* ThreadSystemField = nullptr;
 

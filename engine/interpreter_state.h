@@ -24,6 +24,12 @@ extern RuntimeClass* CurrentNativeClass;
 extern InterpreterContext* CurrentContext; // nullptr while on the SystemStack
 extern VmThread* CurrentThread;            // the VmThread of the running time slice, or nullptr
 extern int InterpreterErrorCode;           // non-zero (a VmErrorCode) ends every activation at once
+// A native that needs a class initialised may ask the interpreter to run the
+// initialiser in the calling thread and then call the native again (see
+// engine/native_class_use.h). Allowed only while a native called from a
+// thread that may block runs; set by the interpreter around that call.
+extern bool NativeInitRequestsAllowed;
+extern RuntimeClass* NativeInitRequest;
 
 // Static fields `current` and `system` of java/lang/Thread, located by name.
 extern RuntimeField* ThreadCurrentField;

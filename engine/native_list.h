@@ -39,6 +39,7 @@
     N("java/lang/Thread", "doStart", "()V", threadDoStart) \
     N("java/lang/Thread", "doSleepJoin", "(JILjava/lang/Thread;)V", threadDoSleepJoin) \
     N("java/lang/Thread", "checkInterrupted", "(ZZ)Z", threadCheckInterrupted) \
+    N("java/lang/Thread", "fillStackTrace", "(Ljava/lang/Throwable;)V", threadFillStackTrace) \
     /* java/lang/Runtime */ \
     N("java/lang/Runtime", "fullExit", "(I)V", runtimeFullExit) \
     N("java/lang/Runtime", "heapSize", "(I)J", runtimeHeapSize) \
@@ -130,6 +131,40 @@
     N("kiv/sys/Convert", "toFloatBitwise", "(I)F", convertToFloatBitwise) \
     N("kiv/sys/Convert", "toLongBitwise", "(DZ)J", convertToLongBitwise) \
     N("kiv/sys/Convert", "toDoubleBitwise", "(J)D", convertToDoubleBitwise) \
+    /* kiv/sys/Convert: number parsing and formatting */ \
+    N("kiv/sys/Convert", "toDouble", "([CII)D", convertToDouble) \
+    N("kiv/sys/Convert", "toLong", "([CII)J", convertToLong) \
+    N("kiv/sys/Convert", "toString", "(C)Ljava/lang/String;", convertToStringChar) \
+    N("kiv/sys/Convert", "toString", "(Z)Ljava/lang/String;", convertToStringBoolean) \
+    N("kiv/sys/Convert", "parseInt", "([CIII)I", convertParseInt) \
+    N("kiv/sys/Convert", "parseLong", "([CIII)J", convertParseLong) \
+    N("kiv/sys/Convert", "parseDouble", "([CII)D", convertParseDouble) \
+    N("kiv/sys/Convert", "formatInt", "(I[CIII)I", convertFormatInt) \
+    N("kiv/sys/Convert", "formatLong", "(J[CIII)I", convertFormatLong) \
+    N("kiv/sys/Convert", "formatDouble", "(D[CII)I", convertFormatDouble) \
+    /* kiv/util: hashes, modified UTF-8, array ranges, substrings */ \
+    N("kiv/util/Utils", "makeHashCode", "([BII)I", utilsMakeHashCodeBytes) \
+    N("kiv/util/Utils", "makeHashCode", "([CII)I", utilsMakeHashCodeChars) \
+    N("kiv/util/Utils", "sizeofJavaUtf8String", "([BII)I", utilsSizeofUtf8Bytes) \
+    N("kiv/util/Utils", "sizeofJavaUtf8String", "([CII)I", utilsSizeofUtf8Chars) \
+    N("kiv/util/Utils", "encodeJavaUtf8String", "([CII[BI)I", utilsEncodeUtf8) \
+    N("kiv/util/Utils", "decodeJavaUtf8String", "([BII[CI)[C", utilsDecodeUtf8) \
+    N("kiv/util/Utils", "readInt", "([BII)I", utilsReadInt) \
+    N("kiv/util/Utils", "indexOf", "(Ljava/lang/Object;JIIZ)I", utilsIndexOf) \
+    N("kiv/util/Utils", "nativeZero", "(Ljava/lang/Object;II)V", utilsNativeZero) \
+    N("kiv/util/Utils", "reverse", "([III)V", utilsReverse) \
+    N("kiv/util/Utils", "getIntSequence", "([IIIII)V", utilsGetIntSequence) \
+    N("kiv/util/Utils", "convertToBytes", "([III[BI)V", utilsConvertToBytes) \
+    N("kiv/util/Utils", "convertToInts", "([BII[II)V", utilsConvertToInts) \
+    N("kiv/util/IntArray", "nativeIndexOf", "(I)I", intArrayNativeIndexOf) \
+    N("kiv/util/SubString", "equals", "([CII[CIII)Z", subStringEquals) \
+    N("kiv/util/SubString", "compare", "([CII[CII)I", subStringCompare) \
+    N("kiv/util/SubString", "indexOf", "(C[CIIII)I", subStringIndexOf) \
+    N("kiv/util/SimpleCollator", "compareChar", "(CCI)I", simpleCollatorCompareChar) \
+    N("kiv/util/SimpleCollator", "compareChars", "([CII[CIII)I", simpleCollatorCompareChars) \
+    /* kiv/io: streaming text codecs, line ends */ \
+    N("kiv/io/TextCodecObject", "encodeDecode", "(IZLjava/lang/Object;IIZLjava/lang/Object;I)V", textCodecEncodeDecode) \
+    N("kiv/io/TextReader", "nativeLocateEOL", "([CII)I", textReaderLocateEol) \
     /* kiv/nativeaccess/NativeStream: the console */ \
     N("kiv/nativeaccess/NativeStream", "nativeOutput", "(ZLjava/lang/Object;IIZ)V", nativeStreamOutput) \
     /* kiv/nativeaccess/NativeStream: file and console input streams */ \
@@ -215,11 +250,21 @@
     N("kiv/database/implement/RecordFoundEntries", "nativeRead", "(Lkiv/util/ByteArray;Lkiv/util/IntArray;)Z", recordFoundEntriesNativeRead) \
     N("kiv/database/EntriesView", "nativeToRanges", "([IILkiv/util/IntArray;)V", entriesViewNativeToRanges) \
     N("kiv/database/EntriesView", "nativeAdjustIndexes", "([IIII)I", entriesViewNativeAdjustIndexes) \
+    /* kiv/math: the inner loops of the library's big integers */ \
+    N("kiv/math/MPN", "nativeMul", "([I[II[II)V", mpnNativeMul) \
+    N("kiv/math/MPN", "nativeDivide", "([II[II)V", mpnNativeDivide) \
+    N("kiv/math/MPN", "native_modPow", "(Lkiv/math/MPN;Lkiv/math/MPN;)V", mpnNativeModPow) \
+    N("kiv/math/MPN", "test", "(Lkiv/math/MPN;Lkiv/math/MPN;Lkiv/math/MPN;Lkiv/math/MPN;I)I", mpnTest) \
+    N("kiv/math/BigInteger", "nativeCheckPrimes", "([Lkiv/math/BigInteger;)I", bigIntegerNativeCheckPrimes) \
+    N("kiv/math/BigInteger", "nativeIsProbablePrime", "(Lkiv/math/BigInteger;Lkiv/math/BigInteger;II[Lkiv/math/BigInteger;I)Z", bigIntegerNativeIsProbablePrime) \
     /* kiv/text/LocaleData: locale facts and collation from ICU */ \
     N("kiv/text/LocaleData", "text", "(Ljava/lang/String;IILjava/lang/String;)Ljava/lang/String;", localeDataText) \
     N("kiv/text/LocaleData", "collate", "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)I", localeDataCollate) \
     N("kiv/text/LocaleData", "sortKey", "(Ljava/lang/String;ILjava/lang/String;)[B", localeDataSortKey) \
     N("java/util/TimeZone", "nativeGetDefault", "()Ljava/lang/String;", timeZoneNativeGetDefault) \
+    /* kiv/text/CharacterData: Unicode character properties from ICU */ \
+    N("kiv/text/CharacterData", "property", "(II)I", characterDataProperty) \
+    N("kiv/text/CharacterData", "valueCode", "(ILjava/lang/String;)I", characterDataValueCode) \
     /* java/net: sockets, datagrams, addresses and network interfaces */ \
     N("java/net/Socket", "doOperation", "(I)I", socketDoOperation) \
     N("java/net/ServerSocket", "serverSocketOp", "(IIILjava/net/InetAddress;)I", serverSocketServerSocketOp) \
@@ -270,6 +315,24 @@
     N("kiv/fx/Graphics", "drawLines", "([I[IIIIZ)V", graphicsDrawLines) \
     N("kiv/fx/Graphics", "drawRawText", "([CIIII)V", graphicsDrawRawText) \
     N("kiv/fx/Graphics", "moveRect", "(IIIIII)V", graphicsMoveRect) \
+    N("kiv/fx/Graphics", "drawImage", "(Lkiv/fx/Image;II)V", graphicsDrawImage) \
+    N("kiv/fx/Graphics", "drawPicture", "(Lkiv/fx/Picture;II)V", graphicsDrawPicture) \
+    N("kiv/fx/Graphics", "drawRGB", "([IIIIIIIZ)V", graphicsDrawRGB) \
+    /* kiv/fx/Image, kiv/fx/Picture: images and their pixels */ \
+    N("kiv/fx/Image", "nativeSetup", "(IIILjava/lang/Object;)I", imageNativeSetup) \
+    N("kiv/fx/Image", "getImageDataInfo", "(I[I)I", imageGetImageDataInfo) \
+    N("kiv/fx/Image", "getSetImageScanLines", "(IILjava/lang/Object;IIZ)V", imageGetSetImageScanLines) \
+    N("kiv/fx/Image", "getSetPixels", "([IIIIIIIZ)V", imageGetSetPixels) \
+    N("kiv/fx/Picture", "getImageDataInfo", "(I[I)I", imageGetImageDataInfo) \
+    N("kiv/fx/Picture", "getSetImageScanLines", "(IILjava/lang/Object;IIZ)V", imageGetSetImageScanLines) \
+    N("kiv/fx/Picture", "getSetPixels", "([IIIIIIIZ)V", imageGetSetPixels) \
+    N("kiv/fx/Picture", "createFrom", "(Lkiv/sys/ImageData;[BI)V", pictureCreateFrom) \
+    N("kiv/fx/Picture", "decoding", "(Lkiv/fx/ImageDecoder;[BLkiv/fx/Color;I)Z", pictureDecoding) \
+    N("kiv/fx/ImageDecoder", "doDecode", "(Lkiv/fx/ImageMaker;Ljava/io/InputStream;ZI)Z", imageDecoderDoDecode) \
+    /* pixel tools: accelerators of the library's Java code */ \
+    N("kiv/fx/GrayScaleImage", "makeGray", "([IIIII)V", grayScaleImageMakeGray) \
+    N("kiv/fx/Fx", "nativeGetAlphaLevel", "([IIIII)I", fxNativeGetAlphaLevel) \
+    N("kiv/fx/PixelBuffer", "nativePixbufOperation", "(Ljava/lang/Object;Ljava/lang/Object;III[I)I", pixelBufferNativePixbufOperation) \
     N("kiv/fx/FontMetrics", "nativeCreate", "(ILjava/lang/Object;Lkiv/fx/Font;)V", fontMetricsNativeCreate) \
     N("kiv/fx/FontMetrics", "getTextWidth", "(Ljava/lang/String;)I", fontMetricsGetTextWidthString) \
     N("kiv/fx/FontMetrics", "getTextWidth", "([CII)I", fontMetricsGetTextWidthChars) \

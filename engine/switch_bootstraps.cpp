@@ -52,6 +52,7 @@ ObjectHandle enumName(ObjectHandle object) {
 bool labelMatches(const SwitchLabel& label, ObjectHandle target) {
     switch (label.kind) {
     case SwitchLabel::CLASS: {
+        if (label.arrayConstant) return castPasses(label.owner, label.arrayConstant, target);
         RuntimeClass* cls = classOf(target);
         return label.cls && cls && isAssignable(cls, label.cls);
     }
@@ -81,8 +82,13 @@ bool linkSwitch(const SiteContext& site, CallSite* out) {
         if (tag == CONSTANT_Class) {
             label.kind = SwitchLabel::CLASS;
             std::string_view name = classConstantName(site.cls, index);
-            label.cls = name.empty() || name[0] == '[' ? nullptr : findClassFor(name, site.cls);
-            if (!label.cls && PendingException) return false;
+            if (!name.empty() && name[0] == '[') {
+                label.owner = site.cls;
+                label.arrayConstant = index;
+            } else {
+                label.cls = name.empty() ? nullptr : findClassFor(name, site.cls);
+                if (!label.cls && PendingException) return false;
+            }
         } else if (tag == CONSTANT_String) {
             label.kind = enumSwitch ? SwitchLabel::ENUM_NAME : SwitchLabel::STRING;
             stringArgument(site.cls, index, &label.text);

@@ -87,6 +87,7 @@ bool createObjectHeap(int64_t initialBytes, int64_t maximumBytes) {
     heap.start = start;
     heap.reservation = {static_cast<size_t>(granularity), static_cast<size_t>(reserved), 0, start};
     heap.minimumSize = initialBytes;
+    heap.maximumSize = reserved;
     setCommitted(static_cast<size_t>(committed));
     heapExists = true;
     return true;
@@ -109,7 +110,10 @@ bool resizeObjectHeap(int64_t bytes) {
     const size_t entryBytes = size_t{16} * heap.entryCount;
     const int64_t inUse = heap.heapUsed + static_cast<int64_t>(entryBytes);
 
-    int64_t wanted = std::min(roundUp(std::max(bytes, inUse), granularity), reserved);
+    // Never beyond the maximum, unless what is in use is already past it (a
+    // program lowered the maximum): then the heap keeps what it holds.
+    const int64_t ceiling = std::min(std::max(heap.maximumSize, roundUp(inUse, granularity)), reserved);
+    int64_t wanted = std::min(roundUp(std::max(bytes, inUse), granularity), ceiling);
     if (wanted < inUse) return false;   // cannot happen while the heap is consistent
     if (wanted == oldCommitted) return heap.heapSize >= bytes;
 
@@ -131,6 +135,23 @@ bool resizeObjectHeap(int64_t bytes) {
     }
     setCommitted(static_cast<size_t>(wanted));
     return heap.heapSize >= bytes;
+}
+
+int64_t setMaximumHeapSize(int64_t bytes) {
+    if (!heapExists) return 0;
+    const int64_t granularity = static_cast<int64_t>(heap.reservation.granularity);
+    const int64_t reserved = static_cast<int64_t>(heap.reservation.reservedSize);
+    heap.maximumSize = std::clamp(roundUp(std::max<int64_t>(bytes, 1), granularity), granularity, reserved);
+    heap.minimumSize = std::min(heap.minimumSize, heap.maximumSize);
+    if (heap.heapSize > heap.maximumSize) resizeObjectHeap(heap.maximumSize);
+    return heap.maximumSize;
+}
+
+int64_t setMinimumHeapSize(int64_t bytes) {
+    if (!heapExists) return 0;
+    heap.minimumSize = std::clamp<int64_t>(bytes, 16, heap.maximumSize);
+    if (heap.heapSize < heap.minimumSize) resizeObjectHeap(heap.minimumSize);
+    return heap.minimumSize;
 }
 
 int64_t heapFreeBytes() {

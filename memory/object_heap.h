@@ -48,7 +48,8 @@ struct ObjectHeap {
     int64_t heapUsed = 0;            // bytes of object storage from the start
     uint8_t* start = nullptr;
     HeapReservation reservation;
-    int64_t minimumSize = 0;         // the size the heap was created with
+    int64_t minimumSize = 0;         // shrinking stops here (the size the heap was created with)
+    int64_t maximumSize = 0;         // growing stops here: the reservation, or less when a program lowered it
 };
 
 // The VM's heap. Valid after createObjectHeap succeeded. The descriptor is a
@@ -73,6 +74,15 @@ void releaseObjectHeap();
 // new heapSize is at least `bytes`. A refused commit or decommit leaves the
 // heap as it was.
 bool resizeObjectHeap(int64_t bytes);
+
+// Moves the limits a running program may change. The maximum is rounded up
+// to the granularity and kept within [granularity, reservation]; a heap
+// already larger gives back what it can at once (the caller collects first
+// so that as much as possible is free). The minimum is kept within
+// [16, maximum]; a heap smaller than it grows at once. Each returns the
+// limit in effect.
+int64_t setMaximumHeapSize(int64_t bytes);
+int64_t setMinimumHeapSize(int64_t bytes);
 
 // Entry access. Entry i sits i entries below entry 0.
 inline HandleEntry* handleEntry(ObjectHeap& heap, uint32_t index) { return heap.entry0 - index; }

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${KIV_FUZZ_SECONDS:-20}
 jobs=$(nproc)
-targets=(image_reader_fuzz resource_blocks_fuzz class_parser_fuzz zip_reader_fuzz record_chain_fuzz verifier_fuzz)
+targets=(image_reader_fuzz resource_blocks_fuzz class_parser_fuzz zip_reader_fuzz record_chain_fuzz verifier_fuzz
+         png_decoder_fuzz bmp_decoder_fuzz jpeg_decoder_fuzz text_numbers_fuzz)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DKIV_FUZZ=ON -DKIV_TESTS=OFF

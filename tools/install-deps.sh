@@ -8,8 +8,11 @@ set -euo pipefail
 # fuzz targets that tools/fuzz-briefly.sh runs.
 # The window layer compiles against the X11, fontconfig and FreeType headers
 # and opens their libraries at run time too; its tests run Xvfb, xdotool and xwd.
+# Pictures: libjpeg-turbo decodes JPEG; ImageMagick writes the test pictures
+# and is the independent decoder the tests compare with.
 packages=(g++ cmake ninja-build libgtest-dev zlib1g-dev libsqlite3-dev libicu-dev libasound2-dev libx11-dev openjdk-17-jdk-headless clang libclang-rt-14-dev
-          libxext-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core xvfb xdotool x11-apps python3)
+          libxext-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core xvfb xdotool x11-apps python3
+          libjpeg62-turbo-dev imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

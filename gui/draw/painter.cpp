@@ -268,4 +268,24 @@ void Painter::copyArea(const ArgbBitmap& source, const IntRect& from, int toX, i
         std::copy_n(rows.data() + static_cast<size_t>(y) * static_cast<size_t>(dst.width), dst.width, target_.row(dst.y + y) + dst.x);
 }
 
+void Painter::putPixels(const uint32_t* pixels, int width, int height, int stride, int toX, int toY, PixelMode mode) {
+    IntRect dst = intersect({toX, toY, width, height}, clipArea());
+    if (dst.empty()) return;
+    for (int y = 0; y < dst.height; ++y) {
+        const uint32_t* in = pixels + static_cast<ptrdiff_t>(dst.y - toY + y) * stride + (dst.x - toX);
+        uint32_t* out = target_.row(dst.y + y) + dst.x;
+        for (int x = 0; x < dst.width; ++x) {
+            uint32_t s = in[x], a = s >> 24;
+            if (mode == PixelMode::Opaque || a == 255) {
+                out[x] = s | 0xFF000000u;
+            } else if (mode == PixelMode::Blend && a != 0) {
+                uint32_t d = out[x], r = 0xFF000000u;
+                for (int shift = 0; shift <= 16; shift += 8)
+                    r |= (((s >> shift & 0xFF) * a + (d >> shift & 0xFF) * (255 - a) + 127) / 255) << shift;
+                out[x] = r;
+            }
+        }
+    }
+}
+
 }  // namespace kiv::draw

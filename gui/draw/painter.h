@@ -76,6 +76,16 @@ public:
 
     void paint(const Coverage& c, uint32_t argb);
 
+    // How putPixels treats each pixel's alpha.
+    enum class PixelMode {
+        Opaque,   // the colour replaces the target's, alpha ignored
+        Masked,   // only pixels of alpha 255 are drawn (a picture's 1-bit mask)
+        Blend,    // the colour is blended over the target by its alpha
+    };
+    // Draws width x height ARGB pixels, rows `stride` apart, with the top
+    // left at (toX, toY), clipped.
+    void putPixels(const uint32_t* pixels, int width, int height, int stride, int toX, int toY, PixelMode mode);
+
 private:
     void strokeInto(Coverage& c, const std::vector<Point>& points, const Pen& pen) const;
     IntRect windowFor(int x0, int y0, int x1, int y1, int margin) const;

@@ -14,6 +14,7 @@
 #include "gui/native_window.h"
 #include "memory/objects.h"
 #include "natives/fx/fx_support.h"
+#include "natives/fx/image_support.h"
 
 namespace kiv::natives {
 
@@ -28,8 +29,10 @@ constexpr int32_t PEN_DASH = 1, PEN_DOT = 2, PEN_CAP_SQUARE = 512, PEN_CAP_ROUND
 class GraphicsContext : public PlatformObject {
 public:
     explicit GraphicsContext(gui::NativeWindow* w) : window(w) { addPeerReference(window); }
+    explicit GraphicsContext(gui::NativeImage* i) : image(i) { addPeerReference(image); }
 
-    gui::NativeWindow* window;
+    gui::NativeWindow* window = nullptr;   // one of window and image is set
+    gui::NativeImage* image = nullptr;
     int tx = 0, ty = 0;
     bool clipped = false;
     IntRect clip;
@@ -46,9 +49,18 @@ public:
         return font.get();
     }
 
-    // Runs `paint` on the window's bitmap and shows the area `touched` (device coordinates).
+    // Runs `paint` on the surface's bitmap (the window's or the image's) and,
+    // for a window, shows the area `touched` (device coordinates).
     template <typename F>
     void draw(const IntRect& touched, F paint) {
+        if (image) {
+            std::lock_guard<std::mutex> hold(image->lock);
+            draw::Painter p(image->bitmap);
+            if (clipped) p.setClip(clip);
+            p.setRasterOp(draw::rasterOpFor(drawOp));
+            paint(p, image->bitmap);
+            return;
+        }
         platform::HostWindow* host = window->hostWindow();
         if (!host) return;
         IntRect shown;
@@ -57,14 +69,17 @@ public:
             draw::Painter p(host->bitmap());
             if (clipped) p.setClip(clip);
             p.setRasterOp(draw::rasterOpFor(drawOp));
-            paint(p);
+            paint(p, host->bitmap());
             shown = draw::intersect(touched, p.clipArea());
         }
         if (!shown.empty()) host->invalidate(shown);
     }
 
 protected:
-    ~GraphicsContext() override { dropPeerReference(window); }
+    ~GraphicsContext() override {
+        if (window) dropPeerReference(window);
+        if (image) dropPeerReference(image);
+    }
 };
 
 GraphicsContext* contextOf(ObjectHandle g) {
@@ -121,7 +136,12 @@ Slot graphicsNativeSetup(Slot* args) {
     ObjectHandle self = argObject(args, 0), target = argObject(args, 2);
     int32_t type = argInt(args, 1);
     if (type == IMAGE_SURFACE) {
-        throwException("java/lang/IllegalArgumentException", "Image was freed.");
+        gui::NativeImage* image = fx::imageOf(target);
+        if (!image) {
+            throwException("java/lang/IllegalArgumentException", "Image was freed.");
+            return 0;
+        }
+        writeField(self, "nativeGraphics", registerPeer(new GraphicsContext(image)));
         return 0;
     }
     if (type != WINDOW_SURFACE) {
@@ -226,7 +246,7 @@ Slot graphicsDrawLine(Slot* args) {
     if (!g || !g->hasPen) return 0;
     int x1 = argInt(args, 1) + g->tx, y1 = argInt(args, 2) + g->ty, x2 = argInt(args, 3) + g->tx, y2 = argInt(args, 4) + g->ty;
     std::vector<Point> pts = {{x1, y1}, {x2, y2}, {x2 + 1, y2}};
-    g->draw(boundsOf(pts, g->pen.width), [&](draw::Painter& p) { p.polyline(pts, g->pen); });
+    g->draw(boundsOf(pts, g->pen.width), [&](draw::Painter& p, draw::ArgbBitmap&) { p.polyline(pts, g->pen); });
     return 0;
 }
 
@@ -239,7 +259,7 @@ Slot graphicsPaintRect(Slot* args) {
     bool fill = argBool(args, 5) && g->hasBrush, outline = argBool(args, 6) && g->hasPen;
     if (!fill && !outline) return 0;
     int margin = outline ? g->pen.width : 0;
-    g->draw({x - margin, y - margin, w + 1 + 2 * margin, h + 1 + 2 * margin}, [&](draw::Painter& p) {
+    g->draw({x - margin, y - margin, w + 1 + 2 * margin, h + 1 + 2 * margin}, [&](draw::Painter& p, draw::ArgbBitmap&) {
         p.rectangle(x, y, x + w + 1, y + h + 1, outline ? &g->pen : nullptr, fill ? &g->brush : nullptr);
     });
     return 0;
@@ -251,7 +271,7 @@ Slot graphicsPaintEllipse(Slot* args) {
     int x = argInt(args, 1) + g->tx, y = argInt(args, 2) + g->ty, w = argInt(args, 3), h = argInt(args, 4);
     bool fill = argBool(args, 5) && g->hasBrush, outline = argBool(args, 6) && g->hasPen;
     if (!fill && !outline) return 0;
-    g->draw({x, y, w, h}, [&](draw::Painter& p) {
+    g->draw({x, y, w, h}, [&](draw::Painter& p, draw::ArgbBitmap&) {
         p.ellipse(x, y, x + w - 1, y + h - 1, outline ? &g->pen : nullptr, fill ? &g->brush : nullptr);
     });
     return 0;
@@ -266,7 +286,7 @@ Slot graphicsPaintPolygon(Slot* args) {
         return 0;
     bool fill = argBool(args, 6) && g->hasBrush, outline = argBool(args, 7) && g->hasPen;
     if (pts.empty() || (!fill && !outline)) return 0;
-    g->draw(boundsOf(pts, g->pen.width), [&](draw::Painter& p) {
+    g->draw(boundsOf(pts, g->pen.width), [&](draw::Painter& p, draw::ArgbBitmap&) {
         p.polygon(pts, draw::FillRule::Alternate, outline ? &g->pen : nullptr, fill ? &g->brush : nullptr);
     });
     return 0;
@@ -281,7 +301,7 @@ Slot graphicsDrawLines(Slot* args) {
         return 0;
     if (pts.empty() || !g->hasPen) return 0;
     bool separate = argBool(args, 6);
-    g->draw(boundsOf(pts, g->pen.width + 1), [&](draw::Painter& p) {
+    g->draw(boundsOf(pts, g->pen.width + 1), [&](draw::Painter& p, draw::ArgbBitmap&) {
         if (separate) {
             for (size_t i = 0; i + 1 < pts.size(); i += 2)
                 p.polyline({pts[i], pts[i + 1], {pts[i + 1].x + 1, pts[i + 1].y}}, g->pen);
@@ -324,7 +344,7 @@ Slot graphicsDrawRawText(Slot* args) {
     int width = font->textWidth(text.data(), text.size());
     int height = font->ascent() + font->descent();
     uint32_t color = g->hasPen ? g->pen.color : 0xFF000000;
-    g->draw({x - height / 4, y, width + height / 2, height + 1}, [&](draw::Painter& p) {
+    g->draw({x - height / 4, y, width + height / 2, height + 1}, [&](draw::Painter& p, draw::ArgbBitmap&) {
         p.setRasterOp(draw::RasterOp::Copy);   // text is always drawn over
         font->draw(p, x, y, text.data(), text.size(), color);
         if (underlined != std::u16string::npos) {
@@ -343,10 +363,68 @@ Slot graphicsMoveRect(Slot* args) {
     if (!g) return 0;
     IntRect from{argInt(args, 1) + g->tx, argInt(args, 2) + g->ty, argInt(args, 3), argInt(args, 4)};
     int dx = argInt(args, 5) + g->tx, dy = argInt(args, 6) + g->ty;
-    g->draw({dx, dy, from.width, from.height}, [&](draw::Painter& p) {
-        platform::HostWindow* host = g->window->hostWindow();
-        p.copyArea(host->bitmap(), from, dx, dy);
+    g->draw({dx, dy, from.width, from.height}, [&](draw::Painter& p, draw::ArgbBitmap& surface) {
+        p.copyArea(surface, from, dx, dy);
     });
+    return 0;
+}
+
+}  // namespace kiv::natives
+
+namespace kiv::natives {
+
+namespace {
+
+// Draws the pixels of an image or picture at (x, y) in user coordinates.
+void drawImageObject(Slot* args, draw::Painter::PixelMode mode) {
+    GraphicsContext* g = contextOf(argObject(args, 0));
+    ObjectHandle source = argObject(args, 1);
+    if (!g) return;
+    if (!fx::imageOf(source)) {
+        throwException(storageOf(source) ? "java/lang/IllegalArgumentException" : "java/lang/NullPointerException",
+                       storageOf(source) ? "Image was freed." : nullptr);
+        return;
+    }
+    // A copy first: the image may be the surface itself, whose lock draw() takes.
+    fx::ImagePixels pixels;
+    if (!fx::readImageData(source, &pixels)) return;
+    int x = argInt(args, 2) + g->tx, y = argInt(args, 3) + g->ty;
+    g->draw({x, y, pixels.width, pixels.height}, [&](draw::Painter& p, draw::ArgbBitmap&) {
+        p.putPixels(pixels.pixels.data(), pixels.width, pixels.height, pixels.width, x, y, mode);
+    });
+}
+
+}  // namespace
+
+// drawImage(image, x, y): the image's colours, its alpha ignored.
+Slot graphicsDrawImage(Slot* args) {
+    drawImageObject(args, draw::Painter::PixelMode::Opaque);
+    return 0;
+}
+
+// drawPicture(picture, x, y): the picture's opaque pixels; its transparent
+// ones leave the surface as it was.
+Slot graphicsDrawPicture(Slot* args) {
+    drawImageObject(args, draw::Painter::PixelMode::Masked);
+    return 0;
+}
+
+// drawRGB(pixels, offset, scanLineLength, x, y, width, height, blend): ARGB
+// pixels from an int array; with blend their alpha mixes them with the
+// surface, else they replace it.
+Slot graphicsDrawRGB(Slot* args) {
+    GraphicsContext* g = contextOf(argObject(args, 0));
+    ObjectHandle array = argObject(args, 1);
+    int32_t offset = argInt(args, 2), stride = argInt(args, 3), width = argInt(args, 6), height = argInt(args, 7);
+    if (stride <= 0) stride = width;
+    if (!fx::checkIntArea(array, offset, width, height, stride) || !g || width <= 0 || height <= 0) return 0;
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    const auto* in = reinterpret_cast<const uint32_t*>(arrayElements(array));
+    for (int32_t r = 0; r < height; ++r)
+        std::copy_n(in + offset + int64_t{r} * stride, width, pixels.data() + size_t(r) * size_t(width));
+    int x = argInt(args, 4) + g->tx, y = argInt(args, 5) + g->ty;
+    auto mode = argBool(args, 8) ? draw::Painter::PixelMode::Blend : draw::Painter::PixelMode::Opaque;
+    g->draw({x, y, width, height}, [&](draw::Painter& p, draw::ArgbBitmap&) { p.putPixels(pixels.data(), width, height, width, x, y, mode); });
     return 0;
 }
 

@@ -8,7 +8,6 @@
 #include "memory/object_heap.h"
 #include "platform/console.h"
 #include "startup/host_core.h"
-#include "startup/launch_options.h"
 
 namespace kiv::natives {
 
@@ -40,7 +39,7 @@ Slot runtimeHeapSize(Slot* args) {
         return returnLong(std::max<int64_t>(0, heap.heapSize - heap.heapUsed - handles));
     }
     case HEAP_MAXIMUM:
-        return returnLong(std::max(heap.heapSize, launchOptions().maximumObjectMemoryBytes));
+        return returnLong(std::max(heap.heapSize, heap.maximumSize));
     default:
         return returnLong(0);
     }

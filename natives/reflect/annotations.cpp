@@ -8,6 +8,8 @@
 //                 @ annotation; [ u2 count { value }
 // where utf is a u2 length and modified UTF-8 bytes. `which` 0 gives
 // u2 count { annotation }; 1 one value; 2 u1 parameters { u2 count { annotation } }.
+// For a class, `which` 3 gives its PermittedSubclasses as u2 count { utf(name) }
+// and 4 its Record components as u2 count { utf(name) utf(descriptor) }.
 // A malformed attribute gives null rather than a partial answer.
 // Reflect.nativeSignature reads the generic signature attribute of the same members.
 #include <cstring>
@@ -88,6 +90,26 @@ public:
         }
     }
 
+    void classList() {
+        uint16_t count = in_.u16();
+        u2(count);
+        for (uint16_t i = 0; i < count && good(); ++i) className(in_.u16());
+    }
+
+    void recordComponents() {
+        uint16_t count = in_.u16();
+        u2(count);
+        for (uint16_t i = 0; i < count && good(); ++i) {
+            text(in_.u16());
+            text(in_.u16());
+            uint16_t attributes = in_.u16();
+            for (uint16_t a = 0; a < attributes && in_.ok(); ++a) {
+                in_.u16();
+                in_.skip(in_.u32());
+            }
+        }
+    }
+
     bool good() const { return ok && in_.ok(); }
 
 private:
@@ -102,6 +124,18 @@ private:
         for (uint16_t i = 0; i < pairs && good(); ++i) {
             text(in_.u16());
             value(depth);
+        }
+    }
+
+    // A class constant's name (prepared classes name classes by plain texts).
+    void className(uint16_t index) {
+        if (constantTagOf(cls_, index) == CONSTANT_Class) {
+            std::string_view name = classConstantName(cls_, index);
+            if (name.empty() || name.size() > 0xFFFF) { ok = false; return; }
+            u2(static_cast<uint16_t>(name.size()));
+            out.insert(out.end(), name.begin(), name.end());
+        } else {
+            text(index);
         }
     }
 
@@ -159,16 +193,41 @@ const uint8_t* memberAttribute(ObjectHandle member, const char* attribute, bool 
 Slot reflectNativeAnnotations(Slot* args) {
     ObjectHandle member = argObject(args, 0);
     int32_t which = argInt(args, 1);
-    if (!member || which < 0 || which > 2) return 0;
+    if (!member || which < 0 || which > 4) return 0;
     static const char* const attributeNames[] = {"RuntimeVisibleAnnotations", "AnnotationDefault",
+<<<<<<< HEAD
                                                  "RuntimeVisibleParameterAnnotations"};
+=======
+                                                 "RuntimeVisibleParameterAnnotations", "PermittedSubclasses",
+                                                 "Record"};
+    const char* attribute = attributeNames[which];
+>>>>>>> main
     const RuntimeClass* cls = nullptr;
     uint32_t length = 0;
+<<<<<<< HEAD
     const uint8_t* body = memberAttribute(member, attributeNames[which], which == 0, &cls, &length);
+=======
+    if (isInstanceOfNamed(member, "java/lang/Class")) {
+        cls = classOfClassObject(member);
+        if (cls && (which == 0 || which >= 3)) body = findClassAttribute(cls, attribute, &length);
+    } else if (isInstanceOfNamed(member, "kiv/reflect/Field")) {
+        RuntimeClass* owner = nullptr;
+        RuntimeField* field = fieldById(readField(member, "_field_"), &owner);
+        cls = owner;
+        if (field && which == 0)
+            body = findMemberAttribute(owner, false, field->nameIndex, field->descriptorIndex, attribute, &length);
+    } else if (isInstanceOfNamed(member, "kiv/reflect/MethodConstructor")) {
+        RuntimeMethod* method = methodByRegistryId(readField(member, "_method_"));
+        cls = method ? method->owner : nullptr;
+        if (cls) body = findMemberAttribute(cls, true, method->nameIndex, method->descriptorIndex, attribute, &length);
+    }
+>>>>>>> main
     if (!body) return 0;
     ByteCursor in(body, length);
     Recoder recoder(cls, in);
     if (which == 0) recoder.annotations();
+    else if (which == 3) recoder.classList();
+    else if (which == 4) recoder.recordComponents();
     else if (which == 1) recoder.value(0);
     else recoder.parameterAnnotations();
     if (!recoder.good()) return 0;

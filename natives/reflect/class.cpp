@@ -6,6 +6,7 @@
 #include "engine/exceptions.h"
 #include "engine/frame_walk.h"
 #include "engine/interpreter_state.h"
+#include "engine/native_class_use.h"
 #include "engine/native_list.h"
 #include "engine/native_support.h"
 #include "memory/objects.h"
@@ -46,7 +47,9 @@ ObjectHandle forName(std::string name, ObjectHandle original, bool initialise) {
             valid = true;
         if (valid) return classObjectForDescriptor(name);
     } else if (RuntimeClass* cls = findClassFor(name, callerClass())) {
-        if (initialise && !cls->initialised() && !initialiseClass(cls)) return 0;
+        // A deferred use returns at once: the native runs again once the
+        // initialiser has run in the calling thread.
+        if (initialise && useClassFromNative(cls) != ClassUse::Ready) return 0;
         return classObjectOf(cls);
     }
     if (!PendingException) throwExceptionString("java/lang/ClassNotFoundException", original);
@@ -105,7 +108,7 @@ Slot classForNameRange(Slot* args) {
 
 Slot classInitialize(Slot* args) {
     RuntimeClass* cls = classOfThis(args);
-    if (cls && !cls->initialised()) initialiseClass(cls);
+    if (cls) useClassFromNative(cls);
     return 0;
 }
 
@@ -205,7 +208,7 @@ Slot classGetInterfaces(Slot* args) {
     RootScope keep(array);
     for (uint16_t i = 0; i < cls->interfaceCount; ++i) {
         const uint8_t* p = cls->interfaceIndexes + 2 * i;
-        RuntimeClass* itf = findClass(constantName(static_cast<uint16_t>(p[0] << 8 | p[1]), cls));
+        RuntimeClass* itf = findClassFor(constantName(static_cast<uint16_t>(p[0] << 8 | p[1]), cls), cls);
         ObjectHandle object = itf ? classObjectOf(itf) : 0;
         if (!object) return 0;
         reinterpret_cast<Slot*>(arrayElements(array))[i] = object;
@@ -228,7 +231,7 @@ Slot classGetDeclaredClasses(Slot* args) {
             uint16_t outerIndex = static_cast<uint16_t>(e[2] << 8 | e[3]);
             uint16_t nameIndex = static_cast<uint16_t>(e[4] << 8 | e[5]);
             if (!innerIndex || !nameIndex || !outerIndex || constantName(outerIndex, cls) != cls->name) continue;
-            if (RuntimeClass* k = findClass(constantName(innerIndex, cls))) inner.push_back(k);
+            if (RuntimeClass* k = findClassFor(constantName(innerIndex, cls), cls)) inner.push_back(k);
         }
     }
     ObjectHandle array = newObjectArray(findClass("java/lang/Class"), static_cast<int32_t>(inner.size()));

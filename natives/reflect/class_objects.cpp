@@ -61,7 +61,8 @@ ObjectHandle classObjectOf(RuntimeClass* cls) {
 
 ObjectHandle classObjectForDescriptor(std::string_view descriptor) {
     if (descriptor.size() > 2 && descriptor.front() == 'L' && descriptor.back() == ';') {
-        RuntimeClass* cls = findClass(descriptor.substr(1, descriptor.size() - 2));
+        // A Class object is no active use: the class is loaded, not initialised.
+        RuntimeClass* cls = loadClassNamed(descriptor.substr(1, descriptor.size() - 2));
         return cls ? classObjectOf(cls) : 0;
     }
     // Array and primitive Class objects are keyed by the dotted descriptor, so

@@ -7,6 +7,7 @@
 
 #include "classload/class_lookup.h"
 #include "engine/exceptions.h"
+#include "engine/native_class_use.h"
 #include "engine/native_list.h"
 #include "engine/native_support.h"
 #include "engine/object_fields.h"
@@ -63,7 +64,8 @@ Slot* valueSlots(ObjectHandle fieldObject, ObjectHandle object, char* letter) {
     *letter = static_cast<char>(readField(fieldObject, "wrapperType"));
     if (field->flags & ACC_STATIC) {
         // A static field's class is initialised by its first use.
-        if (owner && !owner->initialised() && !initialiseClass(owner)) return nullptr;
+        // (Deferred: the native returns and runs again after the initialiser.)
+        if (owner && useClassFromNative(owner) != ClassUse::Ready) return nullptr;
         return field->staticStorage;
     }
     uint8_t* storage = storageOf(object);
@@ -159,7 +161,7 @@ Slot methodConstructorGetExceptionTypes(Slot* args) {
     std::vector<ObjectHandle> classes;
     for (uint16_t i = 0; i < count; ++i) {
         const uint8_t* p = body + 2 + 2 * i;
-        RuntimeClass* k = findClass(constantName(static_cast<uint16_t>(p[0] << 8 | p[1]), owner));
+        RuntimeClass* k = findClassFor(constantName(static_cast<uint16_t>(p[0] << 8 | p[1]), owner), owner);
         ObjectHandle object = k ? classObjectOf(k) : 0;
         if (!object) return 0;
         classes.push_back(object);

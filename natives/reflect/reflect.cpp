@@ -144,7 +144,7 @@ Slot reflectNativeGetForName(Slot* args) {
     if (name.size() > 2 && name.front() == 'L' && name.back() == ';') name = name.substr(1, name.size() - 2);
     for (char& c : name)
         if (c == '.') c = '/';
-    RuntimeClass* cls = findClass(name);
+    RuntimeClass* cls = loadClassNamed(name);
     if (!cls || cls->loader) return 0;
     return newReflectFor(cls);
 }
@@ -260,7 +260,7 @@ Slot reflectNewArrayInstance(Slot* args) {
     for (char& c : d)
         if (c == '.') c = '/';
     if (d.size() > 2 && d.front() == 'L' && d.back() == ';') {
-        RuntimeClass* element = findClass(d.substr(1, d.size() - 2));
+        RuntimeClass* element = loadClassNamed(d.substr(1, d.size() - 2));
         return element ? newObjectArray(element, length) : 0;
     }
     if (!d.empty() && d[0] == '[') return newMultiArray(1, d, &length);
@@ -282,7 +282,7 @@ Slot reflectNativeIsTypeOf(Slot* args) {
         if (name.size() > 2 && name.front() == 'L' && name.back() == ';') name = name.substr(1, name.size() - 2);
         for (char& c : name)
             if (c == '.') c = '/';
-        classes[i] = findClass(name);
+        classes[i] = loadClassNamed(name);
         if (!classes[i]) return 0;
     }
     return isAssignable(classes[0], classes[1]) ? 1 : 0;

@@ -218,6 +218,41 @@ TEST_F(ObjectHeapTest, ResizeShrinksBackAndKeepsEntriesValid) {
     EXPECT_TRUE(freeSpaceIsZero());
 }
 
+TEST_F(ObjectHeapTest, ProgramSetLimitsBoundGrowthAndShrinking) {
+    constexpr int64_t UNIT = 65536;
+    const int64_t reservation = static_cast<int64_t>(objectHeap().reservation.reservedSize);
+    ASSERT_GE(reservation, 8 * UNIT);
+    ASSERT_TRUE(resizeObjectHeap(8 * UNIT));
+
+    // A lower maximum is rounded up to whole units and given back at once;
+    // the heap then refuses to grow past it.
+    EXPECT_EQ(setMaximumHeapSize(3 * UNIT - 100), 3 * UNIT);
+    EXPECT_EQ(objectHeap().heapSize, 3 * UNIT);
+    EXPECT_FALSE(resizeObjectHeap(5 * UNIT));
+    EXPECT_EQ(objectHeap().heapSize, 3 * UNIT);
+
+    // Below what is in use the heap keeps what it holds, and no more.
+    std::vector<ObjectHandle> handles;
+    while (objectHeap().heapUsed < UNIT + UNIT / 2) {
+        ObjectHandle h = newArray(1000, ELEM_BYTE);
+        ASSERT_NE(h, NULL_HANDLE);
+        handles.push_back(h);
+    }
+    EXPECT_EQ(setMaximumHeapSize(UNIT), UNIT);
+    EXPECT_EQ(objectHeap().heapSize, 2 * UNIT);
+    EXPECT_LE(objectHeap().minimumSize, UNIT);
+    for (ObjectHandle h : handles) EXPECT_EQ(arrayLength(h), 1000u);
+    EXPECT_TRUE(freeSpaceIsZero());
+
+    // Raised again, at most to the reservation; a minimum grows the heap.
+    EXPECT_EQ(setMaximumHeapSize(int64_t{1} << 40), reservation);
+    EXPECT_TRUE(resizeObjectHeap(5 * UNIT));
+    EXPECT_EQ(setMinimumHeapSize(6 * UNIT), 6 * UNIT);
+    EXPECT_GE(objectHeap().heapSize, 6 * UNIT);
+    EXPECT_EQ(setMinimumHeapSize(int64_t{1} << 40), reservation);
+    EXPECT_TRUE(freeSpaceIsZero());
+}
+
 class ExhaustionTest : public MemoryTest {
 protected:
     int64_t maximumHeapBytes() const override { return 3 * 65536; }

@@ -73,26 +73,18 @@ public class DataOutputStream extends FilterOutputStream implements DataOutput {
     }
 
     /** Writes the length and the modified UTF-8 bytes of s. */
+    /** Modified UTF-8 (char 0 as C0 80) after a two-byte length. */
     public final void writeUTF(String s) throws IOException {
-        ByteArrayOutputStream b = new ByteArrayOutputStream(s.length() + 2);
-        for (int i = 0; i < s.length(); i++) {
-            char c = s.charAt(i);
-            if (c >= 1 && c < 0x80) {
-                b.write(c);
-            } else if (c < 0x800) {
-                b.write(0xc0 | (c >> 6));
-                b.write(0x80 | (c & 0x3f));
-            } else {
-                b.write(0xe0 | (c >> 12));
-                b.write(0x80 | ((c >> 6) & 0x3f));
-                b.write(0x80 | (c & 0x3f));
-            }
+        char[] chars = s.toCharArray();
+        int n = kiv.util.Utils.sizeofJavaUtf8String(chars, 0, chars.length);
+        if (n > 65535) {
+            throw new UTFDataFormatException("encoded string too long: " + n + " bytes");
         }
-        if (b.size() > 65535) {
-            throw new UTFDataFormatException("encoded string too long: " + b.size() + " bytes");
-        }
-        writeShort(b.size());
-        b.writeTo(this);
+        byte[] b = new byte[n + 2];
+        b[0] = (byte) (n >>> 8);
+        b[1] = (byte) n;
+        kiv.util.Utils.encodeJavaUtf8String(chars, 0, chars.length, b, 2);
+        write(b, 0, b.length);
     }
 
     public final int size() {

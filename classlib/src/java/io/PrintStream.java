@@ -198,7 +198,7 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
     }
 
     public PrintStream printf(Locale l, String format, Object... args) {
-        return format(format, args);
+        return format(l, format, args);
     }
 
     public PrintStream format(String format, Object... args) {
@@ -206,8 +206,10 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
         return this;
     }
 
+    /** Numbers take l's separators; a null locale formats them without localizing. */
     public PrintStream format(Locale l, String format, Object... args) {
-        return format(format, args);
+        writeText(new Formatter(l).format(format, args).toString());
+        return this;
     }
 
     public PrintStream append(CharSequence csq) {

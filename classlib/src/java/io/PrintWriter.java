@@ -194,7 +194,7 @@ public class PrintWriter extends Writer {
     }
 
     public PrintWriter printf(Locale l, String format, Object... args) {
-        return format(format, args);
+        return format(l, format, args);
     }
 
     public PrintWriter format(String format, Object... args) {
@@ -205,8 +205,13 @@ public class PrintWriter extends Writer {
         return this;
     }
 
+    /** Numbers take l's separators; a null locale formats them without localizing. */
     public PrintWriter format(Locale l, String format, Object... args) {
-        return format(format, args);
+        write(new Formatter(l).format(format, args).toString());
+        if (autoFlush) {
+            flush();
+        }
+        return this;
     }
 
     public PrintWriter append(CharSequence csq) {

@@ -145,6 +145,28 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
         return append(b ? "true" : "false");
     }
 
+    /** Appends `codePoint` `count` times. */
+    void repeatCodePoint(int codePoint, int count) {
+        if (count < 0) {
+            throw new IllegalArgumentException("count is negative: " + count);
+        }
+        for (int i = 0; i < count; i++) {
+            appendCodePoint(codePoint);
+        }
+    }
+
+    /** Appends `text` `count` times. */
+    void repeatText(CharSequence text, int count) {
+        if (count < 0) {
+            throw new IllegalArgumentException("count is negative: " + count);
+        }
+        String s = String.valueOf(text);
+        ensureCapacity(count + s.length() * count);
+        for (int i = 0; i < count; i++) {
+            append(s);
+        }
+    }
+
     public AbstractStringBuilder append(char c) {
         ensureCapacity(count + 1);
         value[count++] = c;

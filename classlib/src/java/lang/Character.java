@@ -1,10 +1,12 @@
 package java.lang;
 
+import kiv.text.CharacterData;
+
 /**
- * The char box and the character tests. ASCII and Latin-1 are answered here
- * so that they agree with Java everywhere; other chars ask the platform
- * through charOperation. The box's only field is its value (the VM's
- * argument boxing writes it directly).
+ * The char box and the character tests. The tests follow the Unicode
+ * database that kiv.text.CharacterData reads; ASCII and Latin-1 take short
+ * paths. The box's only field is its value (the VM's argument boxing writes
+ * it directly).
  */
 public final class Character implements java.io.Serializable, Comparable<Character> {
 
@@ -29,16 +31,13 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     public static final int BYTES = 2;
     public static final Class<Character> TYPE = (Class<Character>) Class.forPrimitive('C');
 
-    // Op codes of charOperation.
-    private static final int OP_IS_UPPER = 1;
-    private static final int OP_IS_LOWER = 2;
-    private static final int OP_IS_DIGIT = 5;
-    private static final int OP_IS_LETTER = 6;
-    private static final int OP_IS_LETTER_OR_DIGIT = 7;
-    private static final int OP_TO_UPPER = 101;
-    private static final int OP_TO_LOWER = 102;
-
-    private static native int charOperation(char c, int op);
+    /**
+     * The platform's character tests by op code (1 upper, 2 lower, 3 space,
+     * 4 whitespace, 5 digit, 6 letter, 7 letter or digit, 8 title case, 101
+     * to 103 case mappings). The tests below answer from the Unicode
+     * database instead, which agrees with Java for every code point.
+     */
+    static native int charOperation(char c, int op);
 
     private static final Character[] CACHE = new Character[128];
 
@@ -90,6 +89,50 @@ public final class Character implements java.io.Serializable, Comparable<Charact
         return x - y;
     }
 
+    // General categories, as getType answers them.
+    public static final byte UNASSIGNED = 0;
+    public static final byte UPPERCASE_LETTER = 1;
+    public static final byte LOWERCASE_LETTER = 2;
+    public static final byte TITLECASE_LETTER = 3;
+    public static final byte MODIFIER_LETTER = 4;
+    public static final byte OTHER_LETTER = 5;
+    public static final byte NON_SPACING_MARK = 6;
+    public static final byte ENCLOSING_MARK = 7;
+    public static final byte COMBINING_SPACING_MARK = 8;
+    public static final byte DECIMAL_DIGIT_NUMBER = 9;
+    public static final byte LETTER_NUMBER = 10;
+    public static final byte OTHER_NUMBER = 11;
+    public static final byte SPACE_SEPARATOR = 12;
+    public static final byte LINE_SEPARATOR = 13;
+    public static final byte PARAGRAPH_SEPARATOR = 14;
+    public static final byte CONTROL = 15;
+    public static final byte FORMAT = 16;
+    public static final byte PRIVATE_USE = 18;
+    public static final byte SURROGATE = 19;
+    public static final byte DASH_PUNCTUATION = 20;
+    public static final byte START_PUNCTUATION = 21;
+    public static final byte END_PUNCTUATION = 22;
+    public static final byte CONNECTOR_PUNCTUATION = 23;
+    public static final byte OTHER_PUNCTUATION = 24;
+    public static final byte MATH_SYMBOL = 25;
+    public static final byte CURRENCY_SYMBOL = 26;
+    public static final byte MODIFIER_SYMBOL = 27;
+    public static final byte OTHER_SYMBOL = 28;
+    public static final byte INITIAL_QUOTE_PUNCTUATION = 29;
+    public static final byte FINAL_QUOTE_PUNCTUATION = 30;
+
+    // The classification below follows the Unicode database (through
+    // kiv.text.CharacterData) with Java's definitions of each test; ASCII
+    // and Latin-1 take short paths.
+
+    public static int getType(char c) {
+        return CharacterData.type(c);
+    }
+
+    public static int getType(int codePoint) {
+        return CharacterData.type(codePoint);
+    }
+
     private static boolean latin1Upper(int c) {
         return (c >= 'A' && c <= 'Z') || (c >= 0xc0 && c <= 0xde && c != 0xd7);
     }
@@ -100,156 +143,258 @@ public final class Character implements java.io.Serializable, Comparable<Charact
     }
 
     public static boolean isUpperCase(char c) {
-        return c < 256 ? latin1Upper(c) : charOperation(c, OP_IS_UPPER) != 0;
+        return isUpperCase((int) c);
+    }
+
+    public static boolean isUpperCase(int codePoint) {
+        return codePoint < 256 ? latin1Upper(codePoint) : CharacterData.is(codePoint, CharacterData.UPPERCASE);
     }
 
     public static boolean isLowerCase(char c) {
-        return c < 256 ? latin1Lower(c) : charOperation(c, OP_IS_LOWER) != 0;
+        return isLowerCase((int) c);
+    }
+
+    public static boolean isLowerCase(int codePoint) {
+        return codePoint < 256 ? latin1Lower(codePoint) : CharacterData.is(codePoint, CharacterData.LOWERCASE);
     }
 
     public static boolean isTitleCase(char c) {
-        return c == 0x1c5 || c == 0x1c8 || c == 0x1cb || c == 0x1f2;
+        return isTitleCase((int) c);
+    }
+
+    public static boolean isTitleCase(int codePoint) {
+        return getType(codePoint) == TITLECASE_LETTER;
     }
 
     public static boolean isDigit(char c) {
-        if (c < 256) {
-            return c >= '0' && c <= '9';
-        }
-        return charOperation(c, OP_IS_DIGIT) != 0;
+        return isDigit((int) c);
     }
 
     public static boolean isDigit(int codePoint) {
-        return codePoint < 0x10000 && isDigit((char) codePoint);
+        if (codePoint < 256) {
+            return codePoint >= '0' && codePoint <= '9';
+        }
+        return getType(codePoint) == DECIMAL_DIGIT_NUMBER;
+    }
+
+    private static boolean isLetterType(int type) {
+        return type >= UPPERCASE_LETTER && type <= OTHER_LETTER;
     }
 
     public static boolean isLetter(char c) {
-        if (c < 256) {
-            return latin1Upper(c) || latin1Lower(c);
-        }
-        return charOperation(c, OP_IS_LETTER) != 0;
+        return isLetter((int) c);
     }
 
     public static boolean isLetter(int codePoint) {
-        return codePoint < 0x10000 ? isLetter((char) codePoint) : codePoint <= MAX_CODE_POINT;
+        return isLetterType(getType(codePoint));
     }
 
     public static boolean isLetterOrDigit(char c) {
-        if (c < 256) {
-            return isLetter(c) || isDigit(c);
-        }
-        return charOperation(c, OP_IS_LETTER_OR_DIGIT) != 0;
+        return isLetterOrDigit((int) c);
     }
 
     public static boolean isLetterOrDigit(int codePoint) {
-        return codePoint < 0x10000 ? isLetterOrDigit((char) codePoint) : codePoint <= MAX_CODE_POINT;
+        int type = getType(codePoint);
+        return isLetterType(type) || type == DECIMAL_DIGIT_NUMBER;
     }
 
     public static boolean isAlphabetic(int codePoint) {
-        return isLetter(codePoint);
+        return CharacterData.is(codePoint, CharacterData.ALPHABETIC);
+    }
+
+    public static boolean isIdeographic(int codePoint) {
+        return CharacterData.is(codePoint, CharacterData.IDEOGRAPHIC);
+    }
+
+    public static boolean isDefined(char c) {
+        return isDefined((int) c);
+    }
+
+    public static boolean isDefined(int codePoint) {
+        return getType(codePoint) != UNASSIGNED;
+    }
+
+    public static boolean isMirrored(char c) {
+        return isMirrored((int) c);
+    }
+
+    public static boolean isMirrored(int codePoint) {
+        return CharacterData.is(codePoint, CharacterData.MIRRORED);
     }
 
     public static boolean isJavaIdentifierStart(char c) {
-        return isLetter(c) || c == '$' || c == '_';
+        return isJavaIdentifierStart((int) c);
+    }
+
+    public static boolean isJavaIdentifierStart(int codePoint) {
+        int type = getType(codePoint);
+        return isLetterType(type) || type == LETTER_NUMBER || type == CURRENCY_SYMBOL
+                || type == CONNECTOR_PUNCTUATION;
     }
 
     public static boolean isJavaIdentifierPart(char c) {
-        return isLetterOrDigit(c) || c == '$' || c == '_';
+        return isJavaIdentifierPart((int) c);
     }
 
-    /** Space separators (Unicode Zs), line and paragraph separators. */
-    private static boolean isSeparator(char c) {
-        return c == ' ' || c == 0xa0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200a)
-                || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f || c == 0x3000;
+    public static boolean isJavaIdentifierPart(int codePoint) {
+        int type = getType(codePoint);
+        return isLetterType(type) || type == LETTER_NUMBER || type == CURRENCY_SYMBOL
+                || type == CONNECTOR_PUNCTUATION || type == DECIMAL_DIGIT_NUMBER || type == NON_SPACING_MARK
+                || type == COMBINING_SPACING_MARK || isIdentifierIgnorable(codePoint);
+    }
+
+    public static boolean isJavaLetter(char c) {
+        return isJavaIdentifierStart(c);
+    }
+
+    public static boolean isJavaLetterOrDigit(char c) {
+        return isJavaIdentifierPart(c);
+    }
+
+    public static boolean isUnicodeIdentifierStart(char c) {
+        return isUnicodeIdentifierStart((int) c);
+    }
+
+    public static boolean isUnicodeIdentifierStart(int codePoint) {
+        return CharacterData.is(codePoint, CharacterData.ID_START);
+    }
+
+    public static boolean isUnicodeIdentifierPart(char c) {
+        return isUnicodeIdentifierPart((int) c);
+    }
+
+    public static boolean isUnicodeIdentifierPart(int codePoint) {
+        return CharacterData.is(codePoint, CharacterData.ID_CONTINUE) || isIdentifierIgnorable(codePoint);
+    }
+
+    public static boolean isIdentifierIgnorable(char c) {
+        return isIdentifierIgnorable((int) c);
+    }
+
+    public static boolean isIdentifierIgnorable(int codePoint) {
+        return (codePoint >= 0 && codePoint <= 8) || (codePoint >= 0xe && codePoint <= 0x1b)
+                || (codePoint >= 0x7f && codePoint <= 0x9f) || getType(codePoint) == FORMAT;
     }
 
     public static boolean isSpaceChar(char c) {
-        return isSeparator(c);
+        return isSpaceChar((int) c);
+    }
+
+    public static boolean isSpaceChar(int codePoint) {
+        int type = getType(codePoint);
+        return type == SPACE_SEPARATOR || type == LINE_SEPARATOR || type == PARAGRAPH_SEPARATOR;
     }
 
     public static boolean isWhitespace(char c) {
-        if ((c >= 9 && c <= 13) || (c >= 28 && c <= 31)) {
-            return true;
-        }
-        return isSeparator(c) && c != 0xa0 && c != 0x2007 && c != 0x202f;
+        return isWhitespace((int) c);
     }
 
+    /** Separators other than the non-breaking spaces, and the ASCII controls 9-13 and 28-31. */
     public static boolean isWhitespace(int codePoint) {
-        return codePoint < 0x10000 && isWhitespace((char) codePoint);
+        if ((codePoint >= 9 && codePoint <= 13) || (codePoint >= 28 && codePoint <= 32)) {
+            return true;
+        }
+        if (codePoint < 256) {
+            return false;
+        }
+        return isSpaceChar(codePoint) && codePoint != 0xa0 && codePoint != 0x2007 && codePoint != 0x202f;
     }
 
     public static boolean isISOControl(char c) {
-        return c <= 0x1f || (c >= 0x7f && c <= 0x9f);
+        return isISOControl((int) c);
+    }
+
+    public static boolean isISOControl(int codePoint) {
+        return (codePoint >= 0 && codePoint <= 0x1f) || (codePoint >= 0x7f && codePoint <= 0x9f);
     }
 
     public static char toUpperCase(char c) {
-        if (c < 128) {
-            return c >= 'a' && c <= 'z' ? (char) (c - 32) : c;
-        }
-        if (c < 256) {
-            if (c >= 0xe0 && c <= 0xfe && c != 0xf7) {
-                return (char) (c - 32);
-            }
-            if (c == 0xff) {
-                return '\u0178';
-            }
-            if (c == 0xb5) {
-                return '\u039c';
-            }
-            return c;
-        }
-        return (char) charOperation(c, OP_TO_UPPER);
+        return (char) toUpperCase((int) c);
     }
 
     public static int toUpperCase(int codePoint) {
-        return codePoint < 0x10000 ? toUpperCase((char) codePoint) : codePoint;
+        if (codePoint < 128) {
+            return codePoint >= 'a' && codePoint <= 'z' ? codePoint - 32 : codePoint;
+        }
+        return CharacterData.property(codePoint, CharacterData.TO_UPPER);
     }
 
     public static char toLowerCase(char c) {
-        if (c < 128) {
-            return c >= 'A' && c <= 'Z' ? (char) (c + 32) : c;
-        }
-        if (c < 256) {
-            return latin1Upper(c) ? (char) (c + 32) : c;
-        }
-        return (char) charOperation(c, OP_TO_LOWER);
+        return (char) toLowerCase((int) c);
     }
 
     public static int toLowerCase(int codePoint) {
-        return codePoint < 0x10000 ? toLowerCase((char) codePoint) : codePoint;
+        if (codePoint < 128) {
+            return codePoint >= 'A' && codePoint <= 'Z' ? codePoint + 32 : codePoint;
+        }
+        return CharacterData.property(codePoint, CharacterData.TO_LOWER);
     }
 
     public static char toTitleCase(char c) {
-        return toUpperCase(c);
+        return (char) toTitleCase((int) c);
+    }
+
+    public static int toTitleCase(int codePoint) {
+        if (codePoint < 128) {
+            return toUpperCase(codePoint);
+        }
+        return CharacterData.property(codePoint, CharacterData.TO_TITLE);
+    }
+
+    /** The value of a Latin letter (ASCII or full-width) as a digit: 10 for 'a', or -1. */
+    private static int letterValue(int codePoint) {
+        if (codePoint >= 'a' && codePoint <= 'z') {
+            return codePoint - 'a' + 10;
+        }
+        if (codePoint >= 'A' && codePoint <= 'Z') {
+            return codePoint - 'A' + 10;
+        }
+        if (codePoint >= 0xff21 && codePoint <= 0xff3a) {
+            return codePoint - 0xff21 + 10;
+        }
+        if (codePoint >= 0xff41 && codePoint <= 0xff5a) {
+            return codePoint - 0xff41 + 10;
+        }
+        return -1;
     }
 
     /** The value of c as a digit in radix, or -1. */
     public static int digit(char c, int radix) {
+        return digit((int) c, radix);
+    }
+
+    public static int digit(int codePoint, int radix) {
         if (radix < MIN_RADIX || radix > MAX_RADIX) {
             return -1;
         }
         int d;
-        if (c >= '0' && c <= '9') {
-            d = c - '0';
-        } else if (c >= 'a' && c <= 'z') {
-            d = c - 'a' + 10;
-        } else if (c >= 'A' && c <= 'Z') {
-            d = c - 'A' + 10;
-        } else if (c >= 0xff21 && c <= 0xff3a) {
-            d = c - 0xff21 + 10;
-        } else if (c >= 0xff41 && c <= 0xff5a) {
-            d = c - 0xff41 + 10;
+        if (codePoint >= '0' && codePoint <= '9') {
+            d = codePoint - '0';
+        } else if (codePoint < 128) {
+            d = letterValue(codePoint);
+        } else if (isDigit(codePoint)) {
+            d = CharacterData.property(codePoint, CharacterData.DECIMAL_VALUE);
         } else {
-            return -1;
+            d = letterValue(codePoint);
         }
         return d < radix ? d : -1;
     }
 
-    public static int digit(int codePoint, int radix) {
-        return codePoint < 0x10000 ? digit((char) codePoint, radix) : -1;
+    public static int getNumericValue(char c) {
+        return getNumericValue((int) c);
     }
 
-    public static int getNumericValue(char c) {
-        return digit(c, MAX_RADIX);
+    /**
+     * The letters of the Latin alphabet count 10 to 35; other characters
+     * have their Unicode numeric value when it is a non-negative integer, -2
+     * for another value (a fraction) and -1 for none.
+     */
+    public static int getNumericValue(int codePoint) {
+        int letter = letterValue(codePoint);
+        if (letter >= 0) {
+            return letter;
+        }
+        return CharacterData.property(codePoint, CharacterData.NUMERIC_VALUE);
     }
 
     public static char forDigit(int digit, int radix) {

@@ -128,6 +128,65 @@ public final class Class<T> implements java.io.Serializable, Type, java.lang.ref
         return (getModifiers() & ACC_ANNOTATION) != 0;
     }
 
+    /** A final direct subclass of Record whose class file lists its components. */
+    public boolean isRecord() {
+        return nativeClass != 0 && getSuperclass() == Record.class && (getModifiers() & Modifier.FINAL) != 0
+            && Reflect.nativeAnnotations(this, Reflect.RECORD_COMPONENTS) != null;
+    }
+
+    /** The components of a record class in declaration order; null for any other class. */
+    public java.lang.reflect.RecordComponent[] getRecordComponents() {
+        if (!isRecord()) {
+            return null;
+        }
+        java.io.DataInputStream in = classData(Reflect.RECORD_COMPONENTS);
+        try {
+            java.lang.reflect.RecordComponent[] components = new java.lang.reflect.RecordComponent[in.readUnsignedShort()];
+            for (int i = 0; i < components.length; i++) {
+                String name = in.readUTF();
+                String descriptor = in.readUTF();
+                Class<?> type = AnnotationParser.classOf(descriptor, getClassLoader());
+                if (type == null) {
+                    throw new TypeNotPresentException(descriptor, null);
+                }
+                components[i] = new java.lang.reflect.RecordComponent(this, name, type);
+            }
+            return components;
+        } catch (java.io.IOException e) {
+            throw new InternalError("malformed Record attribute in " + getName());
+        }
+    }
+
+    /** True for a class or interface that names the classes allowed to extend it. */
+    public boolean isSealed() {
+        return nativeClass != 0 && Reflect.nativeAnnotations(this, Reflect.PERMITTED_SUBCLASSES) != null;
+    }
+
+    /** The permitted subclasses of a sealed class (those that can be loaded); null when it is not sealed. */
+    public Class<?>[] getPermittedSubclasses() {
+        if (!isSealed()) {
+            return null;
+        }
+        java.io.DataInputStream in = classData(Reflect.PERMITTED_SUBCLASSES);
+        ArrayList<Class<?>> found = new ArrayList<Class<?>>();
+        try {
+            int count = in.readUnsignedShort();
+            for (int i = 0; i < count; i++) {
+                Class<?> c = AnnotationParser.classOf("L" + in.readUTF() + ";", getClassLoader());
+                if (c != null) {
+                    found.add(c);
+                }
+            }
+        } catch (java.io.IOException e) {
+            throw new InternalError("malformed PermittedSubclasses attribute in " + getName());
+        }
+        return found.toArray(new Class<?>[found.size()]);
+    }
+
+    private java.io.DataInputStream classData(int which) {
+        return new java.io.DataInputStream(new java.io.ByteArrayInputStream(Reflect.nativeAnnotations(this, which)));
+    }
+
     public boolean isEnum() {
         return (getModifiers() & ACC_ENUM) != 0 && getSuperclass() == Enum.class;
     }
@@ -140,8 +199,10 @@ public final class Class<T> implements java.io.Serializable, Type, java.lang.ref
     static Class<?> forDescriptor(String d) {
         char c = d.charAt(0);
         if (c == 'L') {
+            // Naming a class is no active use: it is loaded, not initialised.
+            String name = d.substring(1, d.length() - 1).replace('/', '.');
             try {
-                return forName(d.substring(1, d.length() - 1).replace('/', '.'));
+                return forName(name, 0, name.length());
             } catch (ClassNotFoundException e) {
                 throw new NoClassDefFoundError(d);
             }

@@ -280,10 +280,13 @@ public final class String implements java.io.Serializable, Comparable<String>, C
                 || ooffset > (long) other.chars.length - len) {
             return false;
         }
+        if (!ignoreCase) {
+            return len <= 0 || kiv.util.SubString.equals(chars, toffset, len, other.chars, ooffset, len, 0);
+        }
         for (int i = 0; i < len; i++) {
             char a = chars[toffset + i];
             char b = other.chars[ooffset + i];
-            if (a != b && !(ignoreCase && sameIgnoringCase(a, b))) {
+            if (a != b && !sameIgnoringCase(a, b)) {
                 return false;
             }
         }
@@ -325,13 +328,10 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         if (ch >= Character.MIN_SUPPLEMENTARY_CODE_POINT) {
             return indexOf(new String(Character.toChars(ch), true), fromIndex);
         }
-        char[] c = chars;
-        for (int i = fromIndex; i < c.length; i++) {
-            if (c[i] == ch) {
-                return i;
-            }
+        if (ch < 0) {
+            return -1;
         }
-        return -1;
+        return kiv.util.SubString.indexOf((char) ch, chars, 0, chars.length, fromIndex, 0);
     }
 
     public int lastIndexOf(int ch) {
@@ -342,17 +342,40 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         if (ch >= Character.MIN_SUPPLEMENTARY_CODE_POINT) {
             return lastIndexOf(new String(Character.toChars(ch), true), fromIndex);
         }
-        char[] c = chars;
-        for (int i = Math.min(fromIndex, c.length - 1); i >= 0; i--) {
-            if (c[i] == ch) {
-                return i;
-            }
+        int start = Math.min(fromIndex, chars.length - 1);
+        if (ch < 0 || start < 0) {
+            return -1;
         }
-        return -1;
+        return kiv.util.SubString.indexOf((char) ch, chars, 0, chars.length, start, 4);
     }
 
     public int indexOf(String str) {
         return indexOf(str, 0);
+    }
+
+    /** The first index of `ch` in [beginIndex, endIndex), or -1. */
+    public int indexOf(int ch, int beginIndex, int endIndex) {
+        checkRange(beginIndex, endIndex);
+        int i = indexOf(ch, beginIndex);
+        return i >= 0 && i < endIndex && (ch < Character.MIN_SUPPLEMENTARY_CODE_POINT || i + 2 <= endIndex) ? i : -1;
+    }
+
+    /** The first index of `str` lying wholly in [beginIndex, endIndex), or -1. */
+    public int indexOf(String str, int beginIndex, int endIndex) {
+        checkRange(beginIndex, endIndex);
+        int i = indexOf(str, beginIndex);
+        return i >= 0 && i + str.length() <= endIndex ? i : -1;
+    }
+
+    private void checkRange(int beginIndex, int endIndex) {
+        if (beginIndex < 0 || beginIndex > endIndex || endIndex > length()) {
+            throw new StringIndexOutOfBoundsException("begin " + beginIndex + ", end " + endIndex + ", length " + length());
+        }
+    }
+
+    /** As split, with each matched delimiter between the pieces it separates. */
+    public String[] splitWithDelimiters(String regex, int limit) {
+        return java.util.regex.Pattern.compile(regex).splitWithDelimiters(this, limit);
     }
 
     public int indexOf(String str, int fromIndex) {

@@ -38,6 +38,16 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
         return this;
     }
 
+    public synchronized StringBuffer repeat(int codePoint, int count) {
+        repeatCodePoint(codePoint, count);
+        return this;
+    }
+
+    public synchronized StringBuffer repeat(CharSequence text, int count) {
+        repeatText(text, count);
+        return this;
+    }
+
     public synchronized StringBuffer append(CharSequence s) {
         super.append(s);
         return this;

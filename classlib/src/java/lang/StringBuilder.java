@@ -38,6 +38,16 @@ public final class StringBuilder extends AbstractStringBuilder implements java.i
         return this;
     }
 
+    public StringBuilder repeat(int codePoint, int count) {
+        repeatCodePoint(codePoint, count);
+        return this;
+    }
+
+    public StringBuilder repeat(CharSequence text, int count) {
+        repeatText(text, count);
+        return this;
+    }
+
     public StringBuilder append(CharSequence s) {
         super.append(s);
         return this;

@@ -319,15 +319,22 @@ public class Thread implements Runnable {
     }
 
     /**
-     * The frames of this thread, innermost first. Only the running thread's
-     * stack can be read: another thread answers an empty trace.
+     * The frames of this thread, innermost first. Another thread is suspended
+     * while this one runs, so its saved stack is read as it stands; a thread
+     * that has not started or has ended answers an empty trace.
      */
     public StackTraceElement[] getStackTrace() {
-        if (this != current) {
-            return new StackTraceElement[0];
+        if (this == current) {
+            return new Throwable().getStackTrace();
         }
-        return new Throwable().getStackTrace();
+        Throwable frames = new Throwable();
+        frames.setStackTrace(new StackTraceElement[0]);
+        fillStackTrace(frames);
+        return frames.getStackTrace();
     }
+
+    /** Replaces the trace of t with this (not running) thread's frames. */
+    private native void fillStackTrace(Throwable t);
 
     /** Every live thread started by the program, and the running one, with its trace. */
     public static java.util.Map<Thread, StackTraceElement[]> getAllStackTraces() {

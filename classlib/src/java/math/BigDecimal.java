@@ -123,6 +123,10 @@ public class BigDecimal extends Number implements Comparable<BigDecimal> {
         if (!sawDigit) {
             throw new NumberFormatException("No digits found.");
         }
+        // The exponent itself must be an int, as must the scale it gives.
+        if ((int) exponent != exponent) {
+            throw new NumberFormatException("Exponent overflow.");
+        }
         long s = fractionDigits - exponent;
         if (s > Integer.MAX_VALUE || s < Integer.MIN_VALUE) {
             throw new NumberFormatException("Scale out of range.");

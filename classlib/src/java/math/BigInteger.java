@@ -1,13 +1,14 @@
 package java.math;
 
 import java.util.Random;
+import kiv.math.MPN;
 
 /**
  * Arbitrary-precision integers: a sign and a magnitude of 32-bit words,
  * least significant first, without leading zero words (zero has none).
- * Schoolbook algorithms throughout; division is bit-serial except by one
- * word, which keeps the code small and is fast enough for numbers of a few
- * thousand digits.
+ * Multiplication, long division, modular exponentiation and the prime test
+ * run through kiv.math, natively where the VM has the natives; additions,
+ * shifts and bit operations stay here.
  */
 public class BigInteger extends Number implements Comparable<BigInteger> {
 
@@ -44,6 +45,11 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         int n = val.length();
         int i = 0;
         int sign = 1;
+        int minus = val.lastIndexOf('-');
+        int plus = val.lastIndexOf('+');
+        if (minus > 0 || plus > 0 || (minus == 0 && plus >= 0)) {
+            throw new NumberFormatException("Illegal embedded sign character");
+        }
         if (n > 0 && (val.charAt(0) == '-' || val.charAt(0) == '+')) {
             sign = val.charAt(0) == '-' ? -1 : 1;
             i = 1;
@@ -51,28 +57,67 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (i >= n) {
             throw new NumberFormatException(n == 0 ? "Zero length BigInteger" : "Zero length BigInteger");
         }
-        int[] m = new int[0];
-        for (; i < n; i++) {
-            int d = Character.digit(val.charAt(i), radix);
-            if (d < 0) {
-                throw new NumberFormatException("For input string: \"" + val + "\"" + (radix == 10 ? "" : " under radix " + radix));
+        // Digits are taken in chunks whose value fits in one word, each
+        // chunk multiplied into the magnitude in place.
+        int[] m = new int[(int) ((n - i) * LOG2_RADIX[radix] / 32) + 2];
+        int[] spare = new int[m.length];
+        int[] scaleBy = new int[1];
+        int used = 0;
+        while (i < n) {
+            int chunk = 0;
+            int scale = 1;
+            for (int k = 0; k < CHUNK_DIGITS[radix] && i < n; k++, i++) {
+                int d = Character.digit(val.charAt(i), radix);
+                if (d < 0) {
+                    throw new NumberFormatException("For input string: \"" + val + "\""
+                            + (radix == 10 ? "" : " under radix " + radix));
+                }
+                chunk = chunk * radix + d;
+                scale *= radix;
             }
-            m = mulAdd(m, radix, d);
+            // m = m * scale + chunk: the product by the word multiplication
+            // into the spare array, then the chunk added with its carry.
+            if (used > 0) {
+                scaleBy[0] = scale;
+                MPN.mul(spare, m, used, scaleBy, 1);
+                int[] t = m;
+                m = spare;
+                spare = t;
+                if (m[used] != 0) {
+                    used++;
+                }
+            }
+            long carry = chunk & 0xffffffffL;
+            for (int k = 0; carry != 0; k++) {
+                long sum = (k < used ? m[k] & 0xffffffffL : 0) + carry;
+                m[k] = (int) sum;
+                carry = sum >>> 32;
+                if (k == used) {
+                    used++;
+                }
+            }
         }
         BigInteger b = new BigInteger(sign, m);
         this.mag = b.mag;
         this.signum = b.signum;
     }
 
+    /**
+     * A uniform value in [0, 2^numBits): numBits rounded up to whole bytes
+     * drawn by rnd.nextBytes, most significant byte first, with the excess
+     * high bits cleared, so a seeded Random gives the same numbers as Java.
+     */
     public BigInteger(int numBits, Random rnd) {
-        int[] m = new int[(numBits + 31) / 32];
-        for (int i = 0; i < m.length; i++) {
-            m[i] = rnd.nextInt();
+        if (numBits < 0) {
+            throw new IllegalArgumentException("numBits must be non-negative");
         }
-        if (numBits % 32 != 0 && m.length > 0) {
-            m[m.length - 1] &= (1 << (numBits % 32)) - 1;
+        byte[] bytes = new byte[(int) (((long) numBits + 7) / 8)];
+        if (bytes.length > 0) {
+            rnd.nextBytes(bytes);
+            int excess = 8 * bytes.length - numBits;
+            bytes[0] &= (byte) ((1 << (8 - excess)) - 1);
         }
-        BigInteger b = new BigInteger(1, m);
+        BigInteger b = new BigInteger(1, bytes);
         this.mag = b.mag;
         this.signum = b.signum;
     }
@@ -137,16 +182,22 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
 
     // ------------------------------------------------------ magnitude helpers
 
-    private static int[] mulAdd(int[] m, int factor, int addend) {
-        int[] r = new int[m.length + 1];
-        long carry = addend & 0xffffffffL;
-        for (int i = 0; i < m.length; i++) {
-            long p = (m[i] & 0xffffffffL) * (factor & 0xffffffffL) + carry;
-            r[i] = (int) p;
-            carry = p >>> 32;
+    /** Digits per chunk: the most digits of a radix whose value fits in 31 bits. */
+    private static final int[] CHUNK_DIGITS = new int[37];
+    /** A little above log2 of each radix, to size parsed magnitudes. */
+    private static final double[] LOG2_RADIX = new double[37];
+
+    static {
+        for (int r = 2; r <= 36; r++) {
+            int digits = 1;
+            long v = r;
+            while (v * r < 0x7fffffffL) {
+                v *= r;
+                digits++;
+            }
+            CHUNK_DIGITS[r] = digits;
+            LOG2_RADIX[r] = Math.log(r) / Math.log(2) + 1e-9;
         }
-        r[m.length] = (int) carry;
-        return r;
     }
 
     private static int compareMag(int[] a, int[] b) {
@@ -167,14 +218,29 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             a = b;
             b = t;
         }
-        int[] r = new int[a.length + 1];
+        // The sum usually has a's length; a carry out of the top is rare.
+        int[] r = new int[a.length];
         long carry = 0;
-        for (int i = 0; i < a.length; i++) {
-            long s = (a[i] & 0xffffffffL) + (i < b.length ? b[i] & 0xffffffffL : 0) + carry;
+        int i = 0;
+        for (; i < b.length; i++) {
+            long s = (a[i] & 0xffffffffL) + (b[i] & 0xffffffffL) + carry;
             r[i] = (int) s;
             carry = s >>> 32;
         }
-        r[a.length] = (int) carry;
+        for (; i < a.length && carry != 0; i++) {
+            int w = a[i] + 1;
+            r[i] = w;
+            carry = w == 0 ? 1 : 0;
+        }
+        if (i < a.length) {
+            System.arraycopy(a, i, r, i, a.length - i);
+        }
+        if (carry != 0) {
+            int[] grown = new int[a.length + 1];
+            System.arraycopy(r, 0, grown, 0, a.length);
+            grown[a.length] = 1;
+            return grown;
+        }
         return r;
     }
 
@@ -182,28 +248,28 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     private static int[] subMag(int[] a, int[] b) {
         int[] r = new int[a.length];
         long borrow = 0;
-        for (int i = 0; i < a.length; i++) {
-            long d = (a[i] & 0xffffffffL) - (i < b.length ? b[i] & 0xffffffffL : 0) - borrow;
+        int i = 0;
+        for (; i < b.length; i++) {
+            long d = (a[i] & 0xffffffffL) - (b[i] & 0xffffffffL) - borrow;
             r[i] = (int) d;
-            borrow = d < 0 ? 1 : 0;
+            borrow = (d >>> 32) & 1;
+        }
+        for (; i < a.length && borrow != 0; i++) {
+            r[i] = a[i] - 1;
+            borrow = a[i] == 0 ? 1 : 0;
+        }
+        if (i < a.length) {
+            System.arraycopy(a, i, r, i, a.length - i);
         }
         return r;
     }
 
     private static int[] mulMag(int[] a, int[] b) {
         int[] r = new int[a.length + b.length];
-        for (int i = 0; i < a.length; i++) {
-            long carry = 0;
-            long ai = a[i] & 0xffffffffL;
-            if (ai == 0) {
-                continue;
-            }
-            for (int j = 0; j < b.length; j++) {
-                long p = ai * (b[j] & 0xffffffffL) + (r[i + j] & 0xffffffffL) + carry;
-                r[i + j] = (int) p;
-                carry = p >>> 32;
-            }
-            r[i + b.length] = (int) carry;
+        if (a.length >= b.length) {
+            MPN.mul(r, a, a.length, b, b.length);
+        } else {
+            MPN.mul(r, b, b.length, a, a.length);
         }
         return r;
     }
@@ -219,11 +285,20 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     private static int[] shiftLeftMag(int[] m, int bits) {
         int words = bits >>> 5;
         int shift = bits & 31;
-        int[] r = new int[m.length + words + 1];
-        for (int i = 0; i < m.length; i++) {
-            long v = (m[i] & 0xffffffffL) << shift;
-            r[i + words] |= (int) v;
-            r[i + words + 1] |= (int) (v >>> 32);
+        int n = m.length;
+        if (shift == 0 || n == 0) {
+            int[] r = new int[n + words];
+            System.arraycopy(m, 0, r, words, n);
+            return r;
+        }
+        // The bit shift is a product with 2^shift (one more word, maybe 0).
+        int[] r = new int[n + words + 1];
+        if (words == 0) {
+            MPN.mul(r, m, n, new int[] {1 << shift}, 1);
+        } else {
+            int[] p = new int[n + 1];
+            MPN.mul(p, m, n, new int[] {1 << shift}, 1);
+            System.arraycopy(p, 0, r, words, n + 1);
         }
         return r;
     }
@@ -248,45 +323,38 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (compareMag(a, b) < 0) {
             return new int[][] {new int[0], a};
         }
-        if (b.length == 1) {
-            long d = b[0] & 0xffffffffL;
-            int[] q = new int[a.length];
-            long rem = 0;
-            for (int i = a.length - 1; i >= 0; i--) {
-                long cur = (rem << 32) | (a[i] & 0xffffffffL);
-                // Unsigned division of a 64-bit value by a 32-bit one.
-                long qi = Long.divideUnsigned(cur, d);
-                q[i] = (int) qi;
-                rem = cur - qi * d;
-            }
-            return new int[][] {q, new int[] {(int) rem}};
+        int nx = a.length;
+        int ny = b.length;
+        // Shift both so that the divisor's top bit is set; what leaves the
+        // dividend's top word goes to the spare word zds[nx]. The shifts are
+        // products with 2^shift, done by the word multiplication.
+        int shift = Integer.numberOfLeadingZeros(b[ny - 1]);
+        int[] y;
+        int[] zds = new int[nx + 1];
+        if (shift == 0) {
+            y = b;
+            System.arraycopy(a, 0, zds, 0, nx);
+        } else {
+            int[] factor = {1 << shift};
+            y = new int[ny + 1];
+            MPN.mul(y, b, ny, factor, 1);
+            MPN.mul(zds, a, nx, factor, 1);
         }
-        int shift = bitLength(a) - bitLength(b);
-        int[] rem = a;
-        int[] q = new int[(shift >>> 5) + 1];
-        int[] d = shiftLeftMag(b, shift);
-        for (int s = shift; s >= 0; s--) {
-            if (compareMag(trim(rem), trim(d)) >= 0) {
-                rem = subMag(trim(rem), trim(d));
-                q[s >>> 5] |= 1 << (s & 31);
-            }
-            d = shiftRightMag(d, 1);
+        MPN.divide(zds, nx, y, ny);
+        int[] q = new int[nx + 1 - ny];
+        System.arraycopy(zds, ny, q, 0, q.length);
+        int[] r = new int[ny];
+        if (shift == 0) {
+            System.arraycopy(zds, 0, r, 0, ny);
+        } else {
+            // r·2^shift times 2^(32-shift) is r one word up.
+            int[] up = new int[ny + 1];
+            MPN.mul(up, zds, ny, new int[] {1 << (32 - shift)}, 1);
+            System.arraycopy(up, 1, r, 0, ny);
         }
-        return new int[][] {q, rem};
+        return new int[][] {q, r};
     }
 
-    private static int[] trim(int[] m) {
-        int n = m.length;
-        while (n > 0 && m[n - 1] == 0) {
-            n--;
-        }
-        if (n == m.length) {
-            return m;
-        }
-        int[] r = new int[n];
-        System.arraycopy(m, 0, r, 0, n);
-        return r;
-    }
 
     // ------------------------------------------------------------ arithmetic
 
@@ -370,16 +438,15 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         if (exponent.signum < 0) {
             return modInverse(m).modPow(exponent.negate(), m);
         }
-        BigInteger result = ONE.mod(m);
-        BigInteger base = mod(m);
-        int bits = exponent.bitLength();
-        for (int i = 0; i < bits; i++) {
-            if (exponent.testBit(i)) {
-                result = result.multiply(base).mod(m);
-            }
-            base = base.multiply(base).mod(m);
+        if (m.equals(ONE)) {
+            return ZERO;
         }
-        return result;
+        // The base is reduced first, so every step stays in [0, m).
+        MPN base = mod(m).toMPN();
+        base.modPow(exponent.toMPN(), m.toMPN());
+        int[] w = new int[base.length];
+        System.arraycopy(base.words, 0, w, 0, base.length);
+        return new BigInteger(1, w);
     }
 
     public BigInteger modInverse(BigInteger m) {
@@ -495,51 +562,28 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     }
 
     public boolean isProbablePrime(int certainty) {
+        if (certainty <= 0) {
+            return true;
+        }
         BigInteger n = abs();
         if (n.compareTo(TWO) < 0) {
             return false;
         }
-        int[] small = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
-        for (int i = 0; i < small.length; i++) {
-            BigInteger p = valueOf(small[i]);
-            if (n.equals(p)) {
-                return true;
-            }
-            if (n.remainder(p).signum == 0) {
-                return false;
-            }
-        }
-        // Miller-Rabin with the first twelve primes as bases.
-        BigInteger nMinus1 = n.subtract(ONE);
-        int s = nMinus1.getLowestSetBit();
-        BigInteger d = nMinus1.shiftRight(s);
-        for (int i = 0; i < small.length; i++) {
-            BigInteger x = valueOf(small[i]).modPow(d, n);
-            if (x.equals(ONE) || x.equals(nMinus1)) {
-                continue;
-            }
-            boolean composite = true;
-            for (int r = 1; r < s; r++) {
-                x = x.multiply(x).mod(n);
-                if (x.equals(nMinus1)) {
-                    composite = false;
-                    break;
-                }
-            }
-            if (composite) {
-                return false;
-            }
-        }
-        return true;
+        MPN w = n.toMPN();
+        return kiv.math.BigInteger.isProbablePrime(w.words, w.length, certainty);
     }
 
     public BigInteger nextProbablePrime() {
         if (signum < 0) {
             throw new ArithmeticException("start < 0: " + this);
         }
-        BigInteger c = add(ONE);
+        if (compareTo(TWO) < 0) {
+            return TWO;
+        }
+        // Odd candidates only above 2.
+        BigInteger c = add(testBit(0) ? TWO : ONE);
         while (!c.isProbablePrime(100)) {
-            c = c.add(ONE);
+            c = c.add(TWO);
         }
         return c;
     }
@@ -604,22 +648,45 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             chunk *= radix;
             chunkDigits++;
         }
-        int[] divisor = {(int) chunk};
-        StringBuilder sb = new StringBuilder();
-        int[] m = mag;
-        while (m.length > 0) {
-            int[][] qr = divMag(m, divisor);
-            m = trim(qr[0]);
-            String part = Long.toString(qr[1][0] & 0xffffffffL, radix);
-            sb.insert(0, part);
-            if (m.length > 0) {
-                for (int k = part.length(); k < chunkDigits; k++) {
-                    sb.insert(0, '0');
-                }
+        // Chunks come out least significant first: divide a copy of the
+        // magnitude by the chunk value in place until nothing is left.
+        int[] m = new int[mag.length];
+        System.arraycopy(mag, 0, m, 0, m.length);
+        int top = m.length;
+        String[] parts = new String[top * 32 / chunkDigits + 2];
+        int count = 0;
+        // Each step divides by the chunk shifted to a normalised word: the
+        // magnitude times 2^shift over chunk times 2^shift.
+        int shift = Integer.numberOfLeadingZeros((int) chunk);
+        int[] factor = {1 << shift};
+        int[] divisor = {(int) (chunk << shift)};
+        int[] zds = new int[top + 1];
+        while (top > 0) {
+            long rem;
+            if (top == 1 && m[0] >= 0) {
+                rem = m[0] % chunk;
+                m[0] = (int) (m[0] / chunk);
+            } else {
+                MPN.mul(zds, m, top, factor, 1);
+                MPN.divide(zds, top, divisor, 1);
+                System.arraycopy(zds, 1, m, 0, top);
+                rem = (zds[0] & 0xffffffffL) >>> shift;
             }
+            while (top > 0 && m[top - 1] == 0) {
+                top--;
+            }
+            parts[count++] = Long.toString(rem, radix);
         }
+        StringBuilder sb = new StringBuilder(count * chunkDigits + 1);
         if (signum < 0) {
-            sb.insert(0, '-');
+            sb.append('-');
+        }
+        sb.append(parts[count - 1]);
+        for (int k = count - 2; k >= 0; k--) {
+            for (int z = parts[k].length(); z < chunkDigits; z++) {
+                sb.append('0');
+            }
+            sb.append(parts[k]);
         }
         return sb.toString();
     }
@@ -704,6 +771,12 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             }
         }
         return w;
+    }
+
+    /** This number as a work number of its two's-complement words. */
+    private MPN toMPN() {
+        int n = bitLength() / 32 + 1;
+        return new MPN(toTwos(n), n);
     }
 
     /** Reads a two's-complement word array whose top bit is the sign. */

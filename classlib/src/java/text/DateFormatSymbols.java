@@ -52,8 +52,21 @@ public class DateFormatSymbols implements java.io.Serializable, Cloneable {
     }
 
     public static final DateFormatSymbols getInstance(Locale locale) {
-        return new DateFormatSymbols(locale);
+        DateFormatSymbols known;
+        synchronized (instances) {
+            known = instances.get(locale);
+            if (known == null) {
+                known = new DateFormatSymbols(locale);
+                instances.put(locale, known);
+            }
+        }
+        // A copy: the caller may change it. The arrays can be shared, since
+        // getters hand out copies and setters store copies.
+        return (DateFormatSymbols) known.clone();
     }
+
+    private static final java.util.HashMap<Locale, DateFormatSymbols> instances =
+        new java.util.HashMap<Locale, DateFormatSymbols>();
 
     public static Locale[] getAvailableLocales() {
         return Locale.getAvailableLocales();

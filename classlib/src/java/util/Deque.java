@@ -1,7 +1,12 @@
 package java.util;
 
 /** A queue open at both ends (also a stack). */
-public interface Deque<E> extends Queue<E> {
+public interface Deque<E> extends Queue<E>, SequencedCollection<E> {
+    /** A live view of this deque in reverse order. */
+    default Deque<E> reversed() {
+        return new SequencedViews.ReversedDeque<E>(this);
+    }
+
     void addFirst(E e);
 
     void addLast(E e);

@@ -31,6 +31,16 @@ public class HashSet<E> extends AbstractSet<E> implements Set<E>, Cloneable, jav
         map = new LinkedHashMap<E, Object>(initialCapacity, loadFactor);
     }
 
+    /** For LinkedHashSet: the insertion-ordered backing map. */
+    @SuppressWarnings("unchecked")
+    final LinkedHashMap<E, Object> linkedMap() {
+        return (LinkedHashMap<E, Object>) map;
+    }
+
+    static Object present() {
+        return PRESENT;
+    }
+
     public Iterator<E> iterator() {
         return map.keySet().iterator();
     }

@@ -1,7 +1,45 @@
 package java.util;
 
 /** A HashSet that iterates in insertion order. */
-public class LinkedHashSet<E> extends HashSet<E> implements Set<E>, Cloneable, java.io.Serializable {
+public class LinkedHashSet<E> extends HashSet<E> implements SequencedSet<E>, Cloneable, java.io.Serializable {
+    /** Adds `e` (or moves it) to the front. */
+    public void addFirst(E e) {
+        linkedMap().putFirst(e, present());
+    }
+
+    /** Adds `e` (or moves it) to the end. */
+    public void addLast(E e) {
+        linkedMap().putLast(e, present());
+    }
+
+    public E getFirst() {
+        return firstKey(linkedMap().firstEntry());
+    }
+
+    public E getLast() {
+        return firstKey(linkedMap().lastEntry());
+    }
+
+    public E removeFirst() {
+        return firstKey(linkedMap().pollFirstEntry());
+    }
+
+    public E removeLast() {
+        return firstKey(linkedMap().pollLastEntry());
+    }
+
+    private static <E> E firstKey(Map.Entry<E, Object> e) {
+        if (e == null) {
+            throw new NoSuchElementException();
+        }
+        return e.getKey();
+    }
+
+    /** A live view in reverse order. */
+    public SequencedSet<E> reversed() {
+        return linkedMap().reversed().sequencedKeySet();
+    }
+
 
     private static final long serialVersionUID = -2851667679971038690L;
 

@@ -2,6 +2,69 @@ package java.util;
 
 /** A doubly linked list; also a Deque. */
 public class LinkedList<E> extends AbstractList<E> implements List<E>, Deque<E>, Cloneable, java.io.Serializable {
+    /** A live view in reverse order, itself a LinkedList. */
+    public LinkedList<E> reversed() {
+        return new Reversed<E>(this);
+    }
+
+    /**
+     * The reverse-ordered view: a LinkedList with no nodes of its own whose
+     * every operation goes to the base list seen back to front.
+     */
+    private static final class Reversed<E> extends LinkedList<E> {
+        private final LinkedList<E> base;
+        private final SequencedViews.ReversedList<E> list;
+        private final SequencedViews.ReversedDeque<E> deque;
+
+        Reversed(LinkedList<E> base) {
+            this.base = base;
+            list = new SequencedViews.ReversedList<E>(base);
+            deque = new SequencedViews.ReversedDeque<E>(base);
+        }
+
+        public LinkedList<E> reversed() { return base; }
+        public E getFirst() { return deque.getFirst(); }
+        public E getLast() { return deque.getLast(); }
+        public E removeFirst() { return deque.removeFirst(); }
+        public E removeLast() { return deque.removeLast(); }
+        public void addFirst(E e) { deque.addFirst(e); }
+        public void addLast(E e) { deque.addLast(e); }
+        public boolean contains(Object o) { return base.contains(o); }
+        public int size() { return base.size(); }
+        public boolean add(E e) { deque.addLast(e); return true; }
+        public boolean remove(Object o) { return deque.removeFirstOccurrence(o); }
+        public boolean addAll(Collection<? extends E> c) { return list.addAll(c); }
+        public boolean addAll(int index, Collection<? extends E> c) { return list.addAll(index, c); }
+        public void clear() { base.clear(); }
+        public E get(int index) { return list.get(index); }
+        public E set(int index, E element) { return list.set(index, element); }
+        public void add(int index, E element) { list.add(index, element); }
+        public E remove(int index) { return list.remove(index); }
+        public int indexOf(Object o) { return list.indexOf(o); }
+        public int lastIndexOf(Object o) { return list.lastIndexOf(o); }
+        public E peek() { return deque.peek(); }
+        public E element() { return deque.element(); }
+        public E poll() { return deque.poll(); }
+        public E remove() { return deque.remove(); }
+        public boolean offer(E e) { return deque.offerLast(e); }
+        public boolean offerFirst(E e) { return deque.offerFirst(e); }
+        public boolean offerLast(E e) { return deque.offerLast(e); }
+        public E peekFirst() { return deque.peekFirst(); }
+        public E peekLast() { return deque.peekLast(); }
+        public E pollFirst() { return deque.pollFirst(); }
+        public E pollLast() { return deque.pollLast(); }
+        public void push(E e) { deque.push(e); }
+        public E pop() { return deque.pop(); }
+        public boolean removeFirstOccurrence(Object o) { return deque.removeFirstOccurrence(o); }
+        public boolean removeLastOccurrence(Object o) { return deque.removeLastOccurrence(o); }
+        public ListIterator<E> listIterator() { return list.listIterator(); }
+        public ListIterator<E> listIterator(int index) { return list.listIterator(index); }
+        public Iterator<E> iterator() { return list.iterator(); }
+        public Iterator<E> descendingIterator() { return base.iterator(); }
+        public Object clone() { return new LinkedList<E>(this); }
+        public Object[] toArray() { return list.toArray(); }
+    }
+
 
     private static final long serialVersionUID = 876323262645176354L;
 

@@ -3,7 +3,48 @@ package java.util;
 import java.util.function.UnaryOperator;
 
 /** An ordered collection with indexed access. */
-public interface List<E> extends Collection<E> {
+public interface List<E> extends SequencedCollection<E> {
+    default void addFirst(E e) {
+        add(0, e);
+    }
+
+    default void addLast(E e) {
+        add(e);
+    }
+
+    default E getFirst() {
+        if (isEmpty()) {
+            throw new NoSuchElementException();
+        }
+        return get(0);
+    }
+
+    default E getLast() {
+        if (isEmpty()) {
+            throw new NoSuchElementException();
+        }
+        return get(size() - 1);
+    }
+
+    default E removeFirst() {
+        if (isEmpty()) {
+            throw new NoSuchElementException();
+        }
+        return remove(0);
+    }
+
+    default E removeLast() {
+        if (isEmpty()) {
+            throw new NoSuchElementException();
+        }
+        return remove(size() - 1);
+    }
+
+    /** A live view of this list in reverse order. */
+    default List<E> reversed() {
+        return new SequencedViews.ReversedList<E>(this);
+    }
+
     boolean addAll(int index, Collection<? extends E> c);
 
     E get(int index);

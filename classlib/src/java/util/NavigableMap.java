@@ -2,6 +2,10 @@ package java.util;
 
 /** A sorted map with nearest-match queries. */
 public interface NavigableMap<K, V> extends SortedMap<K, V> {
+    default NavigableMap<K, V> reversed() {
+        return descendingMap();
+    }
+
     Map.Entry<K, V> lowerEntry(K key);
 
     K lowerKey(K key);

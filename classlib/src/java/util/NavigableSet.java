@@ -2,6 +2,24 @@ package java.util;
 
 /** A sorted set with nearest-match queries. */
 public interface NavigableSet<E> extends SortedSet<E> {
+    default E removeFirst() {
+        if (isEmpty()) {
+            throw new NoSuchElementException();
+        }
+        return pollFirst();
+    }
+
+    default E removeLast() {
+        if (isEmpty()) {
+            throw new NoSuchElementException();
+        }
+        return pollLast();
+    }
+
+    default NavigableSet<E> reversed() {
+        return descendingSet();
+    }
+
     E lower(E e);
 
     E floor(E e);

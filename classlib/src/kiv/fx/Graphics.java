@@ -171,5 +171,18 @@ public class Graphics {
 
     public native void moveRect(int x, int y, int width, int height, int destX, int destY);
 
+    /** Draws the image's colours with its top left at (x, y); its alpha is not used. */
+    public native void drawImage(Image image, int x, int y);
+
+    /** Draws the picture's opaque pixels with its top left at (x, y). */
+    public native void drawPicture(Picture picture, int x, int y);
+
+    /**
+     * Draws width x height ARGB pixels from pixels (offset, rows scanLineLength
+     * apart) at (x, y); with blend their alpha mixes them with the surface.
+     */
+    public native void drawRGB(int[] pixels, int offset, int scanLineLength, int x, int y, int width, int height,
+            boolean blend);
+
     public native boolean getRGB(int[] pixels, int offset, int x, int y, int width, int height, int scanLineLength);
 }

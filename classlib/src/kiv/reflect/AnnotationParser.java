@@ -146,7 +146,7 @@ public final class AnnotationParser {
     }
 
     /** A class named by a field descriptor, or null when it cannot be loaded. */
-    private static Class<?> classOf(String d, ClassLoader loader) {
+    public static Class<?> classOf(String d, ClassLoader loader) {
         switch (d.charAt(0)) {
             case 'Z': return boolean.class;
             case 'B': return byte.class;

@@ -56,6 +56,9 @@ public class Reflect {
     public static final int ANNOTATIONS = 0;
     public static final int ANNOTATION_DEFAULT = 1;
     public static final int PARAMETER_ANNOTATIONS = 2;
+    /** For a class: its permitted subclasses' names, and its record components. */
+    public static final int PERMITTED_SUBCLASSES = 3;
+    public static final int RECORD_COMPONENTS = 4;
 
     /**
      * The RUNTIME-retained annotations (or annotation default, or parameter

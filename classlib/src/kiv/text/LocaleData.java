@@ -95,15 +95,31 @@ public final class LocaleData {
         return get(locale, item, index, null);
     }
 
-    /** The symbols of one date symbol kind from `first` to `first + count - 1`. */
+    /**
+     * The symbols of one date symbol kind from `first` to `first + count - 1`,
+     * in a new array (callers may change it). Each locale's arrays are built
+     * once, since formats ask for them for every field they print.
+     */
     public static String[] dateSymbols(Locale locale, int kind, int first, int count) {
-        String[] out = new String[count];
-        for (int i = 0; i < count; i++) {
-            String s = get(locale, DATE_SYMBOL, first + i, Integer.toString(kind));
-            out[i] = s == null ? "" : s;
+        String key = idOf(locale) + '\u0000' + kind + '\u0000' + first + '\u0000' + count;
+        String[] known;
+        synchronized (LocaleData.class) {
+            known = symbolArrays.get(key);
         }
-        return out;
+        if (known == null) {
+            known = new String[count];
+            for (int i = 0; i < count; i++) {
+                String s = get(locale, DATE_SYMBOL, first + i, Integer.toString(kind));
+                known[i] = s == null ? "" : s;
+            }
+            synchronized (LocaleData.class) {
+                symbolArrays.put(key, known);
+            }
+        }
+        return known.clone();
     }
+
+    private static final HashMap<String, String[]> symbolArrays = new HashMap<String, String[]>();
 
     /** A number symbol as one char, or `fallback`. */
     public static char numberChar(Locale locale, int symbol, char fallback) {

@@ -199,8 +199,7 @@ public final class DateTimeFormatter {
                 } else if ((c == 'w' && count > 2) || (c == 'W' && count > 1) || (c == 'Y' && count > 19)
                     || ((c == 'e' || c == 'c') && count > 5)) {
                     throw new IllegalArgumentException("Too many pattern letters: " + c);
-                } else if ("BQqFANv".indexOf(c) >= 0 || ((c == 'e' || c == 'c') && count == 5)) {
-                    // Narrow day names are not kept in the locale data.
+                } else if ("BQqFANv".indexOf(c) >= 0) {
                     throw new IllegalArgumentException("Pattern letter not supported: " + c);
                 } else if (c == 'c' && count == 2) {
                     throw new IllegalArgumentException("Invalid pattern \"cc\"");
@@ -375,6 +374,98 @@ public final class DateTimeFormatter {
         }
     }
 
+    // ---- names of the locale ----
+
+    /**
+     * The locale's names of eras, months, weekdays and day periods, fetched
+     * once per formatter: formatting and parsing look them up for every field.
+     */
+    private static final class Symbols {
+        private final Locale locale;
+        private final String[][] kinds = new String[16][];
+
+        Symbols(Locale locale) {
+            this.locale = locale;
+        }
+
+        /** The names of one symbol kind of the locale database (months 12, weekdays 1..7, others 2). */
+        private String[] kind(int kind) {
+            String[] names = kinds[kind];
+            if (names == null) {
+                boolean weekdays = kind == 3 || kind == 4 || kind == 9 || kind == 13 || kind == 14 || kind == 15;
+                boolean months = kind == 1 || kind == 2 || kind == 8 || kind == 10 || kind == 11 || kind == 12;
+                names = kiv.text.LocaleData.dateSymbols(locale, kind, 0, weekdays ? 8 : months ? 12 : 2);
+                kinds[kind] = names;
+            }
+            return names;
+        }
+
+        String[] getEras() {
+            return kind(kiv.text.LocaleData.ERAS);
+        }
+
+        String[] getMonths() {
+            return kind(kiv.text.LocaleData.MONTHS);
+        }
+
+        String[] getShortMonths() {
+            return kind(kiv.text.LocaleData.SHORT_MONTHS);
+        }
+
+        String[] getWeekdays() {
+            return kind(kiv.text.LocaleData.WEEKDAYS);
+        }
+
+        String[] getShortWeekdays() {
+            return kind(kiv.text.LocaleData.SHORT_WEEKDAYS);
+        }
+
+        String[] getAmPmStrings() {
+            return kind(kiv.text.LocaleData.AM_PMS);
+        }
+
+        /** Month names for a count of letters: 3 short, 4 full, 5 narrow; L takes the stand-alone forms. */
+        String[] months(int count, boolean standalone) {
+            if (count >= 5) {
+                return kind(standalone ? NARROW_STANDALONE_MONTHS : NARROW_MONTHS);
+            }
+            if (standalone) {
+                return kind(count == 4 ? kiv.text.LocaleData.STANDALONE_MONTHS
+                    : kiv.text.LocaleData.STANDALONE_SHORT_MONTHS);
+            }
+            return count == 4 ? getMonths() : getShortMonths();
+        }
+
+        /** Weekday names (index 1 Sunday .. 7) for a count of letters; c takes the stand-alone forms. */
+        String[] weekdays(int count, boolean standalone) {
+            if (count >= 5) {
+                return kind(standalone ? NARROW_STANDALONE_WEEKDAYS : NARROW_WEEKDAYS);
+            }
+            if (standalone) {
+                return kind(count == 4 ? kiv.text.LocaleData.STANDALONE_WEEKDAYS
+                    : kiv.text.LocaleData.STANDALONE_SHORT_WEEKDAYS);
+            }
+            return count == 4 ? getWeekdays() : getShortWeekdays();
+        }
+    }
+
+    // Narrow name kinds of the locale database.
+    private static final int NARROW_MONTHS = 8;
+    private static final int NARROW_WEEKDAYS = 9;
+    private static final int NARROW_STANDALONE_MONTHS = 12;
+    private static final int NARROW_STANDALONE_WEEKDAYS = 15;
+
+    private Symbols symbolCache;
+
+    private Symbols symbols() {
+        Symbols known = symbolCache;
+        if (known == null) {
+            known = new Symbols(locale);
+            symbolCache = known;
+        }
+        return known;
+    }
+
     // ---- week rules of the locale ----
 
     /** The locale's first day of the week as 1 (Monday) to 7 (Sunday). */
@@ -434,7 +525,7 @@ public final class DateTimeFormatter {
     }
 
     private boolean formatField(Parts p, char letter, int count, StringBuilder out) {
-        java.text.DateFormatSymbols symbols = java.text.DateFormatSymbols.getInstance(locale);
+        Symbols symbols = symbols();
         switch (letter) {
         case ISO_YEAR: {
             if (p.date == null) {
@@ -485,10 +576,8 @@ public final class DateTimeFormatter {
                 return false;
             }
             int m = p.date.getMonthValue();
-            if (count >= 4) {
-                out.append(symbols.getMonths()[m - 1]);
-            } else if (count == 3) {
-                out.append(symbols.getShortMonths()[m - 1]);
+            if (count >= 3) {
+                out.append(symbols.months(count, letter == 'L')[m - 1]);
             } else {
                 pad(out, m, count);
             }
@@ -549,14 +638,13 @@ public final class DateTimeFormatter {
                 return true;
             }
             // Three or more letters: the day's name, as for E.
-            count = Math.max(count, 3);
             // fall through
         case 'E': {
             if (p.date == null) {
                 return false;
             }
             int index = p.date.getDayOfWeek().getValue() % 7 + 1;
-            out.append(count >= 4 ? symbols.getWeekdays()[index] : symbols.getShortWeekdays()[index]);
+            out.append(symbols.weekdays(Math.max(count, 3), letter == 'c')[index]);
             return true;
         }
         case 'a':
@@ -816,6 +904,10 @@ public final class DateTimeFormatter {
         long day = Long.MIN_VALUE;
         long dayOfYear = Long.MIN_VALUE;
         long dayOfWeek = Long.MIN_VALUE;
+        long weekBasedYear = Long.MIN_VALUE;
+        long weekOfWeekBasedYear = Long.MIN_VALUE;
+        long weekOfMonth = Long.MIN_VALUE;
+        long localDayOfWeek = Long.MIN_VALUE;
         long hour = Long.MIN_VALUE;
         long hour12 = Long.MIN_VALUE;
         long ampm = Long.MIN_VALUE;
@@ -875,8 +967,8 @@ public final class DateTimeFormatter {
     }
 
     private static boolean isNumeric(char letter, int count) {
-        return "uydDHhKkmsSn".indexOf(letter) >= 0 || ((letter == 'M' || letter == 'L') && count <= 2)
-            || letter == ISO_YEAR;
+        return "uydDHhKkmsSnYwW".indexOf(letter) >= 0
+            || ((letter == 'M' || letter == 'L' || letter == 'e' || letter == 'c') && count <= 2) || letter == ISO_YEAR;
     }
 
     // Digits [min, max] at pos; -1 when fewer than min.
@@ -896,7 +988,7 @@ public final class DateTimeFormatter {
     }
 
     private boolean parseField(String s, char letter, int count, boolean adjacent, int[] pos, Fields f) {
-        java.text.DateFormatSymbols symbols = java.text.DateFormatSymbols.getInstance(locale);
+        Symbols symbols = symbols();
         int width = count == 1 ? 1 : count;
         int maxWidth = adjacent ? width : (count == 1 ? 19 : width);
         switch (letter) {
@@ -960,8 +1052,43 @@ public final class DateTimeFormatter {
             return (f.day = number(s, pos, width, maxWidth)) >= 0;
         case 'D':
             return (f.dayOfYear = number(s, pos, width, adjacent ? count : 3)) >= 0;
+        case 'Y': {
+            long v;
+            if (count == 2) {
+                v = number(s, pos, 2, 2);
+                if (v < 0) {
+                    return false;
+                }
+                v += 2000;
+            } else {
+                boolean negative = false;
+                if (count >= 4 && pos[0] < s.length() && (s.charAt(pos[0]) == '-' || s.charAt(pos[0]) == '+')) {
+                    negative = s.charAt(pos[0]) == '-';
+                    pos[0]++;
+                }
+                v = number(s, pos, count, adjacent ? count : 19);
+                if (v < 0) {
+                    return false;
+                }
+                if (negative) {
+                    v = -v;
+                }
+            }
+            f.weekBasedYear = v;
+            return true;
+        }
+        case 'w':
+            return (f.weekOfWeekBasedYear = number(s, pos, width, adjacent ? width : 2)) >= 0;
+        case 'W':
+            return (f.weekOfMonth = number(s, pos, 1, 1)) >= 0;
+        case 'e':
+        case 'c':
+            if (count <= 2) {
+                return (f.localDayOfWeek = number(s, pos, count, count)) >= 0;
+            }
+            // fall through: names as for E
         case 'E': {
-            String[] names = count >= 4 ? symbols.getWeekdays() : symbols.getShortWeekdays();
+            String[] names = symbols.weekdays(Math.max(count, 3), letter == 'c');
             int m = match(s, pos, names, 8);
             if (m < 1) {
                 return false;
@@ -1179,6 +1306,10 @@ public final class DateTimeFormatter {
     private LocalDate resolveDate(CharSequence text, Fields f) {
         boolean hasTime = f.hour != Long.MIN_VALUE || f.hour12 != Long.MIN_VALUE;
         LocalTime time = hasTime ? resolveTime(text, f) : null;
+        LocalDate byWeek = resolveWeekDate(text, f);
+        if (byWeek != null) {
+            return byWeek;
+        }
         long year = f.year;
         if (year == Long.MIN_VALUE && f.yearOfEra != Long.MIN_VALUE) {
             year = f.era == 0 ? 1 - f.yearOfEra : f.yearOfEra;
@@ -1206,6 +1337,49 @@ public final class DateTimeFormatter {
                     + " differs from DayOfWeek " + f.dayOfWeek + " derived from " + d);
             }
             return d;
+        } catch (DateTimeException e) {
+            throw invalid(text, e);
+        }
+    }
+
+    /**
+     * The date named by week fields under the locale's week rule: week-based
+     * year, week and day of week, or year, month, week of month and day of
+     * week; null when the text has no week fields.
+     */
+    private LocalDate resolveWeekDate(CharSequence text, Fields f) {
+        if (f.weekOfWeekBasedYear == Long.MIN_VALUE && f.weekOfMonth == Long.MIN_VALUE) {
+            return null;
+        }
+        try {
+            String rule = "[WeekFields[" + java.time.DayOfWeek.of(firstDayOfWeek()) + "," + minimalDays() + "]]";
+            long day = f.localDayOfWeek;
+            if (day != Long.MIN_VALUE) {
+                check("DayOfWeek" + rule, day, 1, 7);
+            } else if (f.dayOfWeek != Long.MIN_VALUE) {
+                day = Math.floorMod(f.dayOfWeek - firstDayOfWeek(), 7) + 1;
+            } else {
+                return null;
+            }
+            if (f.weekOfWeekBasedYear != Long.MIN_VALUE && f.weekBasedYear != Long.MIN_VALUE) {
+                long week = f.weekOfWeekBasedYear;
+                if (week < 1 || week > 53) {
+                    throw new DateTimeException("Invalid value for WeekOfWeekBasedYear" + rule
+                        + " (valid values 1 - 52/53): " + week);
+                }
+                check("WeekBasedYear" + rule, f.weekBasedYear, -999999999, 999999999);
+                long start = weekOneStart(LocalDate.of((int) f.weekBasedYear, 1, 1).toEpochDay());
+                return LocalDate.ofEpochDay(start + (week - 1) * 7 + day - 1);
+            }
+            long year = f.year != Long.MIN_VALUE ? f.year
+                : f.yearOfEra != Long.MIN_VALUE ? (f.era == 0 ? 1 - f.yearOfEra : f.yearOfEra) : Long.MIN_VALUE;
+            if (f.weekOfMonth != Long.MIN_VALUE && f.month != Long.MIN_VALUE && year != Long.MIN_VALUE) {
+                check("MonthOfYear", f.month, 1, 12);
+                check("WeekOfMonth" + rule, f.weekOfMonth, 0, 6);
+                long start = weekOneStart(LocalDate.of((int) year, (int) f.month, 1).toEpochDay());
+                return LocalDate.ofEpochDay(start + (f.weekOfMonth - 1) * 7 + day - 1);
+            }
+            return null;
         } catch (DateTimeException e) {
             throw invalid(text, e);
         }

@@ -81,6 +81,10 @@ final class Engine {
                     return false;
                 }
             }
+            // A match never starts between the two halves of a surrogate pair.
+            if (i > from && i < to && Character.isLowSurrogate(text[i]) && Character.isHighSurrogate(text[i - 1])) {
+                continue;
+            }
             if (run(i)) {
                 return true;
             }

@@ -116,6 +116,34 @@ public final class Pattern implements java.io.Serializable {
      * of pieces (the last one keeps the rest); limit 0 drops trailing empty
      * pieces.
      */
+    public String[] splitWithDelimiters(CharSequence input, int limit) {
+        String text = input.toString();
+        ArrayList<String> parts = new ArrayList<String>();
+        Matcher m = matcher(text);
+        int index = 0;
+        int applied = 0;
+        while (m.find()) {
+            if (limit > 0 && applied == limit - 1) {
+                break;
+            }
+            if (index == 0 && m.start() == 0 && m.end() == 0) {
+                continue;
+            }
+            parts.add(text.substring(index, m.start()));
+            parts.add(text.substring(m.start(), m.end()));
+            index = m.end();
+            applied++;
+        }
+        parts.add(text.substring(index));
+        int size = parts.size();
+        if (limit == 0) {
+            while (size > 0 && parts.get(size - 1).length() == 0) {
+                size--;
+            }
+        }
+        return parts.subList(0, size).toArray(new String[size]);
+    }
+
     public String[] split(CharSequence input, int limit) {
         String text = input.toString();
         ArrayList<String> parts = new ArrayList<String>();
