@@ -163,19 +163,20 @@ bool isInstanceOfNamed(ObjectHandle object, const char* className) {
 }
 
 // The body of the named attribute of a Class, kiv/reflect/Field or
-// kiv/reflect/MethodConstructor; `classLevel` says whether a Class may answer.
-const uint8_t* memberAttribute(ObjectHandle member, const char* attribute, bool classLevel,
+// kiv/reflect/MethodConstructor; `ofClass` and `ofField` say whether a Class
+// or a Field may answer (methods always may).
+const uint8_t* memberAttribute(ObjectHandle member, const char* attribute, bool ofClass, bool ofField,
                                const RuntimeClass** cls, uint32_t* length) {
     *cls = nullptr;
     if (isInstanceOfNamed(member, "java/lang/Class")) {
         *cls = classOfClassObject(member);
-        return *cls && classLevel ? findClassAttribute(*cls, attribute, length) : nullptr;
+        return *cls && ofClass ? findClassAttribute(*cls, attribute, length) : nullptr;
     }
     if (isInstanceOfNamed(member, "kiv/reflect/Field")) {
         RuntimeClass* owner = nullptr;
         RuntimeField* field = fieldById(readField(member, "_field_"), &owner);
         *cls = owner;
-        return field && classLevel
+        return field && ofField
                    ? findMemberAttribute(owner, false, field->nameIndex, field->descriptorIndex, attribute, length)
                    : nullptr;
     }
@@ -195,33 +196,12 @@ Slot reflectNativeAnnotations(Slot* args) {
     int32_t which = argInt(args, 1);
     if (!member || which < 0 || which > 4) return 0;
     static const char* const attributeNames[] = {"RuntimeVisibleAnnotations", "AnnotationDefault",
-<<<<<<< HEAD
-                                                 "RuntimeVisibleParameterAnnotations"};
-=======
                                                  "RuntimeVisibleParameterAnnotations", "PermittedSubclasses",
                                                  "Record"};
-    const char* attribute = attributeNames[which];
->>>>>>> main
     const RuntimeClass* cls = nullptr;
     uint32_t length = 0;
-<<<<<<< HEAD
-    const uint8_t* body = memberAttribute(member, attributeNames[which], which == 0, &cls, &length);
-=======
-    if (isInstanceOfNamed(member, "java/lang/Class")) {
-        cls = classOfClassObject(member);
-        if (cls && (which == 0 || which >= 3)) body = findClassAttribute(cls, attribute, &length);
-    } else if (isInstanceOfNamed(member, "kiv/reflect/Field")) {
-        RuntimeClass* owner = nullptr;
-        RuntimeField* field = fieldById(readField(member, "_field_"), &owner);
-        cls = owner;
-        if (field && which == 0)
-            body = findMemberAttribute(owner, false, field->nameIndex, field->descriptorIndex, attribute, &length);
-    } else if (isInstanceOfNamed(member, "kiv/reflect/MethodConstructor")) {
-        RuntimeMethod* method = methodByRegistryId(readField(member, "_method_"));
-        cls = method ? method->owner : nullptr;
-        if (cls) body = findMemberAttribute(cls, true, method->nameIndex, method->descriptorIndex, attribute, &length);
-    }
->>>>>>> main
+    const uint8_t* body =
+        memberAttribute(member, attributeNames[which], which == 0 || which >= 3, which == 0, &cls, &length);
     if (!body) return 0;
     ByteCursor in(body, length);
     Recoder recoder(cls, in);
@@ -245,7 +225,7 @@ Slot reflectNativeSignature(Slot* args) {
     if (!member) return 0;
     const RuntimeClass* cls = nullptr;
     uint32_t length = 0;
-    const uint8_t* body = memberAttribute(member, "Signature", true, &cls, &length);
+    const uint8_t* body = memberAttribute(member, "Signature", true, true, &cls, &length);
     if (!body || length != 2) return 0;
     bool found = true;
     std::string_view text = utf8Constant(cls, readU16(body), &found);

@@ -166,7 +166,7 @@ public class ObjectStreamClass implements Serializable {
     }
 
     static boolean isRecordClass(Class<?> c) {
-        return c.getSuperclass() == Record.class && Modifier.isFinal(c.getModifiers());
+        return c.isRecord();
     }
 
     private static Long declaredSuid(Class<?> c) {

@@ -348,10 +348,6 @@ public final class Class<T> implements java.io.Serializable, Type, java.lang.ref
         return sb.toString();
     }
 
-    public boolean isRecord() {
-        return getSuperclass() == Record.class && (getModifiers() & 0x0010) != 0;
-    }
-
     public boolean desiredAssertionStatus() {
         return false;
     }
