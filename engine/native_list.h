@@ -110,6 +110,7 @@
     N("kiv/reflect/Reflect", "newArrayInstance", "(Ljava/lang/String;I)Ljava/lang/Object;", reflectNewArrayInstance) \
     N("kiv/reflect/Reflect", "nativeIsTypeOf", "(Ljava/lang/String;Ljava/lang/String;)Z", reflectNativeIsTypeOf) \
     N("kiv/reflect/Reflect", "nativeAnnotations", "(Ljava/lang/Object;I)[B", reflectNativeAnnotations) \
+    N("kiv/reflect/Reflect", "nativeSignature", "(Ljava/lang/Object;)Ljava/lang/String;", reflectNativeSignature) \
     N("kiv/reflect/Field", "nativeGetValue", "(Ljava/lang/Object;Lkiv/sys/Wrapper;)Lkiv/sys/Wrapper;", fieldNativeGetValue) \
     N("kiv/reflect/Field", "nativeSetValue", "(Ljava/lang/Object;Lkiv/sys/Wrapper;)Lkiv/sys/Wrapper;", fieldNativeSetValue) \
     N("kiv/reflect/MethodConstructor", "getExceptionTypes", "()[Ljava/lang/Class;", methodConstructorGetExceptionTypes) \
@@ -263,6 +264,7 @@
     N("kiv/fx/sound/WaveInput", "waveInput", "(Lkiv/fx/sound/WaveFormat;)I", waveInputWaveInput) \
     N("kiv/nativeaccess/NativeAccess", "refCount", "(I)I", nativeAccessRefCount) \
     N("kiv/nativeaccess/NativeAccess", "unref", "(I)V", nativeAccessUnref) \
+    N("kiv/nativeaccess/NativeAccess", "createNewObject", "(Ljava/lang/Class;Z)Ljava/lang/Object;", nativeAccessCreateNewObject) \
     /* heap views: kiv/sys/Vm.trackObject, kiv/sys/ClassCounter */ \
     N("kiv/sys/Vm", "trackObject", "(IILjava/lang/Thread;)Ljava/lang/String;", vmTrackObject) \
     N("kiv/sys/ClassCounter", "nativeOp", "(ILjava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;", classCounterNativeOp) \

@@ -95,8 +95,10 @@ bool canStoreElement(ObjectHandle array, ObjectHandle object) {
     if (type == ELEM_OBJECT) {
         RuntimeClass* elementClass = classByRegistryId(element);
         if (!elementClass) return true;
-        // An array is an Object and nothing else a class can name here.
-        if (objectIsArray) return elementClass->name == JAVA_LANG_OBJECT;
+        // An array is an Object, Cloneable and Serializable, and nothing else a class can name.
+        if (objectIsArray)
+            return elementClass->name == JAVA_LANG_OBJECT || elementClass->name == "java/lang/Cloneable" ||
+                   elementClass->name == "java/io/Serializable";
         return isAssignable(classOf(object), elementClass);
     }
     if (type == ELEM_ARRAY) {

@@ -11,6 +11,7 @@
 // For a class, `which` 3 gives its PermittedSubclasses as u2 count { utf(name) }
 // and 4 its Record components as u2 count { utf(name) utf(descriptor) }.
 // A malformed attribute gives null rather than a partial answer.
+// Reflect.nativeSignature reads the generic signature attribute of the same members.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -161,6 +162,33 @@ bool isInstanceOfNamed(ObjectHandle object, const char* className) {
     return wanted && cls && isAssignable(cls, wanted);
 }
 
+// The body of the named attribute of a Class, kiv/reflect/Field or
+// kiv/reflect/MethodConstructor; `ofClass` and `ofField` say whether a Class
+// or a Field may answer (methods always may).
+const uint8_t* memberAttribute(ObjectHandle member, const char* attribute, bool ofClass, bool ofField,
+                               const RuntimeClass** cls, uint32_t* length) {
+    *cls = nullptr;
+    if (isInstanceOfNamed(member, "java/lang/Class")) {
+        *cls = classOfClassObject(member);
+        return *cls && ofClass ? findClassAttribute(*cls, attribute, length) : nullptr;
+    }
+    if (isInstanceOfNamed(member, "kiv/reflect/Field")) {
+        RuntimeClass* owner = nullptr;
+        RuntimeField* field = fieldById(readField(member, "_field_"), &owner);
+        *cls = owner;
+        return field && ofField
+                   ? findMemberAttribute(owner, false, field->nameIndex, field->descriptorIndex, attribute, length)
+                   : nullptr;
+    }
+    if (isInstanceOfNamed(member, "kiv/reflect/MethodConstructor")) {
+        RuntimeMethod* method = methodByRegistryId(readField(member, "_method_"));
+        *cls = method ? method->owner : nullptr;
+        return *cls ? findMemberAttribute(*cls, true, method->nameIndex, method->descriptorIndex, attribute, length)
+                    : nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Slot reflectNativeAnnotations(Slot* args) {
@@ -170,24 +198,10 @@ Slot reflectNativeAnnotations(Slot* args) {
     static const char* const attributeNames[] = {"RuntimeVisibleAnnotations", "AnnotationDefault",
                                                  "RuntimeVisibleParameterAnnotations", "PermittedSubclasses",
                                                  "Record"};
-    const char* attribute = attributeNames[which];
     const RuntimeClass* cls = nullptr;
-    const uint8_t* body = nullptr;
     uint32_t length = 0;
-    if (isInstanceOfNamed(member, "java/lang/Class")) {
-        cls = classOfClassObject(member);
-        if (cls && (which == 0 || which >= 3)) body = findClassAttribute(cls, attribute, &length);
-    } else if (isInstanceOfNamed(member, "kiv/reflect/Field")) {
-        RuntimeClass* owner = nullptr;
-        RuntimeField* field = fieldById(readField(member, "_field_"), &owner);
-        cls = owner;
-        if (field && which == 0)
-            body = findMemberAttribute(owner, false, field->nameIndex, field->descriptorIndex, attribute, &length);
-    } else if (isInstanceOfNamed(member, "kiv/reflect/MethodConstructor")) {
-        RuntimeMethod* method = methodByRegistryId(readField(member, "_method_"));
-        cls = method ? method->owner : nullptr;
-        if (cls) body = findMemberAttribute(cls, true, method->nameIndex, method->descriptorIndex, attribute, &length);
-    }
+    const uint8_t* body =
+        memberAttribute(member, attributeNames[which], which == 0 || which >= 3, which == 0, &cls, &length);
     if (!body) return 0;
     ByteCursor in(body, length);
     Recoder recoder(cls, in);
@@ -201,6 +215,22 @@ Slot reflectNativeAnnotations(Slot* args) {
     if (!array) return 0;
     if (!recoder.out.empty()) std::memcpy(arrayElements(array), recoder.out.data(), recoder.out.size());
     return array;
+}
+
+// nativeSignature(member): the generic signature text of a Class, Field,
+// Method or Constructor (its "Signature" attribute), or null when it has none
+// or the attribute does not name a text constant.
+Slot reflectNativeSignature(Slot* args) {
+    ObjectHandle member = argObject(args, 0);
+    if (!member) return 0;
+    const RuntimeClass* cls = nullptr;
+    uint32_t length = 0;
+    const uint8_t* body = memberAttribute(member, "Signature", true, true, &cls, &length);
+    if (!body || length != 2) return 0;
+    bool found = true;
+    std::string_view text = utf8Constant(cls, readU16(body), &found);
+    if (!found) return 0;
+    return newStringUtf8(text);
 }
 
 }  // namespace kiv::natives

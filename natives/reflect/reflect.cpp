@@ -107,7 +107,9 @@ ObjectHandle objectArrayOf(const char* elementClass, const std::vector<ObjectHan
 }
 
 void collectInterfaceMethods(RuntimeClass* itf, std::vector<MethodRef>& out, bool deep) {
-    for (uint16_t i = 0; i < itf->methodCount; ++i) out.push_back(MethodRef{&itf->methods[i], itf});
+    // An interface's static initialiser is no method of reflection's.
+    for (uint16_t i = 0; i < itf->methodCount; ++i)
+        if (!isInitializer(&itf->methods[i])) out.push_back(MethodRef{&itf->methods[i], itf});
     if (!deep) return;
     for (uint16_t i = 0; i < itf->interfaceCount; ++i)
         if (RuntimeClass* super = findClass(interfaceName(itf, i))) collectInterfaceMethods(super, out, true);

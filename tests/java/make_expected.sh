@@ -20,6 +20,10 @@ for name in "$@"; do
     javac="$home/bin/javac --release 21" java="$home/bin/java"
   fi
   $javac -nowarn -encoding UTF-8 -g -d "$work" "$src"
+  # Data files the programs read as class path resources.
+  for res in "$here/$group"/*.ser; do
+    [ -f "$res" ] && cp "$res" "$work/"
+  done
   args=()
   [ -f "$here/$group/$name.args" ] && read -r -a args < "$here/$group/$name.args"
   # VM options (-D, -Xss, -Xmx) are java's spellings too.

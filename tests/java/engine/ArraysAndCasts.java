@@ -85,5 +85,15 @@ public class ArraysAndCasts {
         int[] cloned = source.clone();
         cloned[0] = 99;
         System.out.println("clone independent: " + source[0] + " " + cloned[0]);
+        // Arrays are Serializable and Cloneable: arrays of those interfaces hold them, others refuse them.
+        Object[][] holders = {new java.io.Serializable[1], new Cloneable[1], new Object[1], new Runnable[1], new Number[1]};
+        for (Object[] holder : holders) {
+            try {
+                holder[0] = cloned;
+                System.out.println(holder.getClass().getSimpleName() + " holds an int[]");
+            } catch (ArrayStoreException e) {
+                System.out.println(holder.getClass().getSimpleName() + " refuses an int[]");
+            }
+        }
     }
 }

@@ -2,7 +2,8 @@ import java.io.ByteArrayOutputStream;
 import java.io.InputStream;
 
 /**
- * NoSuchMethodError names the class, the method and its types as Java does.
+ * NoSuchMethodError names the class, the method and its types as Java does;
+ * NoSuchFieldError names the field.
  * The calling class is defined from its own bytes with the method names
  * changed (same length), so its calls name methods that do not exist.
  */
@@ -32,6 +33,9 @@ public class MissingMethod {
 
     // Public, so that the caller defined by another loader (another runtime package) may use them.
     public static class Lib implements Source {
+        public static int counter = 4;
+        public long total = 6;
+
         public static int compute(String s, long[] values) {
             return s.length() + values.length;
         }
@@ -60,6 +64,8 @@ public class MissingMethod {
             {"compute", "computX"},   // static, int Lib.computX(String, long[])
             {"measure", "measurX"},   // virtual, double Lib.measurX(int[][], char)
             {"fetched", "fetcheX"},   // interface, String[] Source.fetcheX()
+            {"counter", "countex"},   // static field
+            {"total", "totaX"},       // instance field
         };
         for (String[] c : cases) {
             Class<?> k = new Patcher().define("LinkCaller", patched("LinkCaller", c[0], c[1]));
@@ -71,6 +77,8 @@ public class MissingMethod {
                 System.out.println(c[1] + ": ran");
             } catch (NoSuchMethodError e) {
                 System.out.println(c[1] + ": NoSuchMethodError " + e.getMessage());
+            } catch (NoSuchFieldError e) {
+                System.out.println(c[1] + ": NoSuchFieldError " + e.getMessage());
             }
         }
         new LinkCaller().run();
@@ -82,6 +90,7 @@ class LinkCaller implements Runnable {
         MissingMethod.Lib lib = new MissingMethod.Lib();
         MissingMethod.Source source = lib;
         System.out.println("calls: " + MissingMethod.Lib.compute("abc", new long[2]) + " "
-                + lib.measure(new int[3][], 'a') + " " + source.fetched().length);
+                + lib.measure(new int[3][], 'a') + " " + source.fetched().length + " "
+                + MissingMethod.Lib.counter + " " + lib.total);
     }
 }

@@ -3,6 +3,8 @@ package java.lang;
 /** The boolean box. The value is the only field. */
 public final class Boolean implements java.io.Serializable, Comparable<Boolean> {
 
+    private static final long serialVersionUID = -3665804199014368530L;
+
     private final boolean value;
 
     public static final Boolean TRUE = new Boolean(true);

@@ -3,6 +3,8 @@ package java.lang;
 /** The byte box. The value is the only field. */
 public final class Byte extends Number implements Comparable<Byte> {
 
+    private static final long serialVersionUID = -7183698231559129828L;
+
     private final byte value;
 
     public static final byte MIN_VALUE = -128;

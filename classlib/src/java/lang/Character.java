@@ -10,6 +10,8 @@ import kiv.text.CharacterData;
  */
 public final class Character implements java.io.Serializable, Comparable<Character> {
 
+    private static final long serialVersionUID = 3786198910865385080L;
+
     private final char value;
 
     public static final char MIN_VALUE = '\u0000';

@@ -7,12 +7,14 @@ import java.lang.reflect.AnnotatedElement;
 import java.lang.reflect.Field;
 import java.lang.reflect.Modifier;
 import java.lang.reflect.Type;
+import java.lang.reflect.TypeVariable;
 import java.util.ArrayList;
 import java.util.LinkedHashMap;
 
 import kiv.reflect.AnnotationParser;
 import kiv.reflect.CallerContext;
 import kiv.reflect.Constructor;
+import kiv.reflect.GenericSignature;
 import kiv.reflect.Method;
 import kiv.reflect.Reflect;
 import kiv.sys.Wrapper;
@@ -23,7 +25,7 @@ import kiv.sys.Wrapper;
  * and primitive types), the type descriptor, the defining loader, the cached
  * name, the class's object cache and a Reflect the library keeps here.
  */
-public final class Class<T> implements java.io.Serializable, Type, AnnotatedElement {
+public final class Class<T> implements java.io.Serializable, Type, java.lang.reflect.GenericDeclaration {
 
     private int nativeClass;
     private String typeName;
@@ -317,12 +319,33 @@ public final class Class<T> implements java.io.Serializable, Type, AnnotatedElem
 
     public String toGenericString() {
         if (isPrimitive()) {
-            return getName();
+            return toString();
         }
-        int mod = getModifiers() & (isInterface() ? Modifier.interfaceModifiers() : Modifier.classModifiers());
-        String prefix = mod == 0 ? "" : Modifier.toString(mod) + " ";
-        String kind = isAnnotation() ? "@interface " : isInterface() ? "interface " : isEnum() ? "enum " : "class ";
-        return prefix + kind + getName();
+        StringBuilder sb = new StringBuilder();
+        Class<?> component = this;
+        int arrayDepth = 0;
+        if (isArray()) {
+            while (component.isArray()) {
+                arrayDepth++;
+                component = component.getComponentType();
+            }
+            sb.append(component.getName());
+        } else {
+            int mod = getModifiers() & Modifier.classModifiers();
+            if (mod != 0) {
+                sb.append(Modifier.toString(mod)).append(' ');
+            }
+            if (isAnnotation()) {
+                sb.append('@');
+            }
+            sb.append(isInterface() ? "interface" : isEnum() ? "enum" : isRecord() ? "record" : "class");
+            sb.append(' ').append(getName());
+        }
+        sb.append(GenericSignature.typeParameterText(component.getTypeParameters()));
+        for (int i = 0; i < arrayDepth; i++) {
+            sb.append("[]");
+        }
+        return sb.toString();
     }
 
     public boolean desiredAssertionStatus() {
@@ -722,12 +745,29 @@ public final class Class<T> implements java.io.Serializable, Type, AnnotatedElem
         return null;
     }
 
+    /** The generic signature of the class, or null when it has none. */
+    private String signature() {
+        return nativeClass == 0 ? null : Reflect.nativeSignature(this);
+    }
+
     public Type getGenericSuperclass() {
-        return getSuperclass();
+        Class<?> superclass = getSuperclass();
+        if (superclass == null) {
+            return null;
+        }
+        String sig = signature();
+        return sig == null ? superclass : GenericSignature.parseClass(sig, this).superclass;
     }
 
     public Type[] getGenericInterfaces() {
-        return getInterfaces();
+        String sig = signature();
+        return sig == null ? getInterfaces() : GenericSignature.parseClass(sig, this).interfaces;
+    }
+
+    @SuppressWarnings("unchecked")
+    public TypeVariable<Class<T>>[] getTypeParameters() {
+        String sig = signature();
+        return (TypeVariable<Class<T>>[]) (sig == null ? new TypeVariable<?>[0] : GenericSignature.classTypeParameters(sig, this));
     }
 
     public java.lang.reflect.Method getEnclosingMethod() {
@@ -792,7 +832,13 @@ public final class Class<T> implements java.io.Serializable, Type, AnnotatedElem
         }
     }
 
+    /** The class this one is a member of; null for top-level, local and anonymous classes. */
     public Class<?> getDeclaringClass() {
+        String n = getName();
+        int cut = n.lastIndexOf('$');
+        if (cut < 0 || cut + 1 >= n.length() || Character.isDigit(n.charAt(cut + 1))) {
+            return null;
+        }
         return getEnclosingClass();
     }
 

@@ -5,6 +5,8 @@ import kiv.sys.Convert;
 /** The double box and double utilities. The value is the only field. */
 public final class Double extends Number implements Comparable<Double> {
 
+    private static final long serialVersionUID = -9172774392245257468L;
+
     private final double value;
 
     public static final double POSITIVE_INFINITY = 1.0 / 0.0;

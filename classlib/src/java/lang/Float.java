@@ -5,6 +5,8 @@ import kiv.sys.Convert;
 /** The float box and float utilities. The value is the only field. */
 public final class Float extends Number implements Comparable<Float> {
 
+    private static final long serialVersionUID = -2671257302660747028L;
+
     private final float value;
 
     public static final float POSITIVE_INFINITY = 1.0f / 0.0f;

@@ -3,6 +3,8 @@ package java.lang;
 /** The int box and int utilities. The value is the only field. */
 public final class Integer extends Number implements Comparable<Integer> {
 
+    private static final long serialVersionUID = 1360826667806852920L;
+
     private final int value;
 
     public static final int MIN_VALUE = 0x80000000;

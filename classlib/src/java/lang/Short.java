@@ -3,6 +3,8 @@ package java.lang;
 /** The short box. The value is the only field. */
 public final class Short extends Number implements Comparable<Short> {
 
+    private static final long serialVersionUID = 7515723908773894738L;
+
     private final short value;
 
     public static final short MIN_VALUE = -32768;

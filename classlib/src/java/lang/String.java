@@ -15,6 +15,8 @@ import java.util.Locale;
  */
 public final class String implements java.io.Serializable, Comparable<String>, CharSequence {
 
+    private static final long serialVersionUID = -6849794470754667710L;
+
     private final char[] chars;
     private boolean interned;
 

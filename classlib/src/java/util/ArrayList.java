@@ -3,7 +3,9 @@ package java.util;
 /** A list in a growable array. */
 public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAccess, Cloneable, java.io.Serializable {
 
-    private Object[] elementData;
+    private static final long serialVersionUID = 8683452581122892189L;
+
+    private transient Object[] elementData;
     private int size;
     protected transient int modCount;
 
@@ -246,6 +248,32 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
     }
 
     /** Fails fast when the list changes behind its back. */
+    /** Java's serial form: the size field, the size again as capacity, then the elements. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        int expectedModCount = modCount;
+        s.defaultWriteObject();
+        s.writeInt(size);
+        for (int i = 0; i < size; i++) {
+            s.writeObject(elementData[i]);
+        }
+        if (modCount != expectedModCount) {
+            throw new ConcurrentModificationException();
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        s.readInt();
+        if (size < 0) {
+            throw new java.io.InvalidObjectException("Invalid size: " + size);
+        }
+        Object[] a = size == 0 ? EMPTY : new Object[size];
+        for (int i = 0; i < size; i++) {
+            a[i] = s.readObject();
+        }
+        elementData = a;
+    }
+
     private class Itr implements ListIterator<E> {
         int cursor;
         int lastRet = -1;

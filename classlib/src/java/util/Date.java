@@ -2,7 +2,9 @@ package java.util;
 
 /** An instant in milliseconds since 1970-01-01T00:00:00Z. */
 public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
-    private long fastTime;
+    private static final long serialVersionUID = 7523967970034938905L;
+
+    private transient long fastTime;
 
     public Date() {
         this(System.currentTimeMillis());
@@ -191,5 +193,16 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
         java.text.SimpleDateFormat f = new java.text.SimpleDateFormat("d MMM yyyy HH:mm:ss 'GMT'", Locale.US);
         f.setTimeZone(TimeZone.getTimeZone("GMT"));
         return f.format(this);
+    }
+
+    /** Java's serial form: the time in milliseconds as block data. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeLong(getTime());
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        fastTime = s.readLong();
     }
 }

@@ -58,11 +58,14 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         }
     }
 
-    Node<K, V>[] table;
-    int size;
+    private static final long serialVersionUID = 362498820763181265L;
+
+    transient Node<K, V>[] table;
+    transient int size;
     transient int modCount;
     int threshold;
-    final float loadFactor;
+    // Not final: reading a serialized map clamps the value it finds.
+    float loadFactor;
 
     public HashMap(int initialCapacity, float loadFactor) {
         if (initialCapacity < 0) {
@@ -673,5 +676,59 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
                 HashMap.this.clear();
             }
         };
+    }
+
+    /**
+     * Java's serial form: loadFactor and threshold, the bucket count, the
+     * number of mappings, then each key and value in table order.
+     */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        int buckets = table != null ? table.length : threshold > 0 ? threshold : 16;
+        s.defaultWriteObject();
+        s.writeInt(buckets);
+        s.writeInt(size);
+        writeEntries(s);
+    }
+
+    /** Keys and values in iteration order. */
+    void writeEntries(java.io.ObjectOutputStream s) throws java.io.IOException {
+        Node<K, V>[] tab = table;
+        if (size > 0 && tab != null) {
+            for (int i = 0; i < tab.length; i++) {
+                for (Node<K, V> e = tab[i]; e != null; e = e.next) {
+                    s.writeObject(e.key);
+                    s.writeObject(e.value);
+                }
+            }
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        table = null;
+        size = 0;
+        reinitialize();
+        if (loadFactor <= 0 || Float.isNaN(loadFactor)) {
+            throw new java.io.InvalidObjectException("Illegal load factor: " + loadFactor);
+        }
+        loadFactor = Math.min(Math.max(0.25f, loadFactor), 4.0f);
+        s.readInt();
+        int mappings = s.readInt();
+        if (mappings < 0) {
+            throw new java.io.InvalidObjectException("Illegal mappings count: " + mappings);
+        }
+        if (mappings > 0) {
+            float fc = (float) mappings / loadFactor + 1.0f;
+            int cap = fc < 16 ? 16 : fc >= MAXIMUM_CAPACITY ? MAXIMUM_CAPACITY : tableSizeFor((int) fc);
+            float ft = (float) cap * loadFactor;
+            threshold = cap < MAXIMUM_CAPACITY && ft < MAXIMUM_CAPACITY ? (int) ft : Integer.MAX_VALUE;
+            table = (Node<K, V>[]) new Node[cap];
+            for (int i = 0; i < mappings; i++) {
+                K key = (K) s.readObject();
+                V value = (V) s.readObject();
+                putVal(hash(key), key, value, false);
+            }
+        }
     }
 }

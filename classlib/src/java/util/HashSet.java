@@ -3,7 +3,9 @@ package java.util;
 /** A set backed by a HashMap. */
 public class HashSet<E> extends AbstractSet<E> implements Set<E>, Cloneable, java.io.Serializable {
 
-    private HashMap<E, Object> map;
+    private static final long serialVersionUID = -5024744406713321676L;
+
+    private transient HashMap<E, Object> map;
 
     private static final Object PRESENT = new Object();
 
@@ -74,6 +76,41 @@ public class HashSet<E> extends AbstractSet<E> implements Set<E>, Cloneable, jav
             return copy;
         } catch (CloneNotSupportedException e) {
             throw new InternalError(e);
+        }
+    }
+
+    /** Java's serial form: capacity, load factor and size of the map, then the elements. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        HashMap<E, Object> m = map;
+        s.writeInt(m.table != null ? m.table.length : m.threshold > 0 ? m.threshold : 16);
+        s.writeFloat(m.loadFactor);
+        s.writeInt(m.size());
+        for (Iterator<E> it = m.keySet().iterator(); it.hasNext();) {
+            s.writeObject(it.next());
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        int capacity = s.readInt();
+        if (capacity < 0) {
+            throw new java.io.InvalidObjectException("Illegal capacity: " + capacity);
+        }
+        float loadFactor = s.readFloat();
+        if (loadFactor <= 0 || Float.isNaN(loadFactor)) {
+            throw new java.io.InvalidObjectException("Illegal load factor: " + loadFactor);
+        }
+        int size = s.readInt();
+        if (size < 0) {
+            throw new java.io.InvalidObjectException("Illegal size: " + size);
+        }
+        capacity = (int) Math.min(size * Math.min(1 / loadFactor, 4.0f), HashMap.MAXIMUM_CAPACITY);
+        map = this instanceof LinkedHashSet ? new LinkedHashMap<E, Object>(capacity, loadFactor)
+                : new HashMap<E, Object>(capacity, loadFactor);
+        for (int i = 0; i < size; i++) {
+            map.put((E) s.readObject(), PRESENT);
         }
     }
 }

@@ -13,8 +13,10 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements SequencedMap<K
         }
     }
 
-    private Entry<K, V> head;
-    private Entry<K, V> tail;
+    private static final long serialVersionUID = 3801124242820219131L;
+
+    private transient Entry<K, V> head;
+    private transient Entry<K, V> tail;
     private final boolean accessOrder;
 
     public LinkedHashMap(int initialCapacity, float loadFactor) {
@@ -100,6 +102,13 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements SequencedMap<K
     void reinitialize() {
         head = null;
         tail = null;
+    }
+
+    void writeEntries(java.io.ObjectOutputStream s) throws java.io.IOException {
+        for (Entry<K, V> e = head; e != null; e = e.after) {
+            s.writeObject(e.key);
+            s.writeObject(e.value);
+        }
     }
 
     Node<K, V> firstNode() {

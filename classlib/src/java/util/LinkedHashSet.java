@@ -41,6 +41,8 @@ public class LinkedHashSet<E> extends HashSet<E> implements SequencedSet<E>, Clo
     }
 
 
+    private static final long serialVersionUID = -2851667679971038690L;
+
     public LinkedHashSet(int initialCapacity, float loadFactor) {
         super(initialCapacity, loadFactor, true);
     }

@@ -66,9 +66,11 @@ public class LinkedList<E> extends AbstractList<E> implements List<E>, Deque<E>,
     }
 
 
-    private int size;
-    private Node<E> first;
-    private Node<E> last;
+    private static final long serialVersionUID = 876323262645176354L;
+
+    private transient int size;
+    private transient Node<E> first;
+    private transient Node<E> last;
     protected transient int modCount;
 
     private static final class Node<E> {
@@ -516,5 +518,23 @@ public class LinkedList<E> extends AbstractList<E> implements List<E>, Deque<E>,
             result[i++] = x.item;
         }
         return result;
+    }
+
+    /** Java's serial form: the size, then the elements in order. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(size);
+        for (Node<E> x = first; x != null; x = x.next) {
+            s.writeObject(x.item);
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        int n = s.readInt();
+        for (int i = 0; i < n; i++) {
+            linkLast((E) s.readObject());
+        }
     }
 }

@@ -51,9 +51,11 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
     }
 
+    private static final long serialVersionUID = 919286545866124006L;
+
     private final Comparator<? super K> comparator;
-    private Node<K, V> root;
-    private int size;
+    private transient Node<K, V> root;
+    private transient int size;
     private transient int modCount;
 
     public TreeMap() {
@@ -912,5 +914,26 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             }
         }
         setColor(x, BLACK);
+    }
+
+    /** Java's serial form: the comparator field, the size, then keys and values in order. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(size);
+        for (Iterator<Map.Entry<K, V>> it = entrySet().iterator(); it.hasNext();) {
+            Map.Entry<K, V> e = it.next();
+            s.writeObject(e.getKey());
+            s.writeObject(e.getValue());
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        int n = s.readInt();
+        for (int i = 0; i < n; i++) {
+            K key = (K) s.readObject();
+            put(key, (V) s.readObject());
+        }
     }
 }

@@ -3,7 +3,10 @@ package java.util;
 /** A set kept in order, backed by a NavigableMap (a TreeMap or a range of one). */
 public class TreeSet<E> extends AbstractSet<E> implements NavigableSet<E>, Cloneable, java.io.Serializable {
 
-    private final NavigableMap<E, Object> m;
+    private static final long serialVersionUID = -2479143000061671589L;
+
+    // Not final: reading a serialized set makes its map.
+    private transient NavigableMap<E, Object> m;
 
     private static final Object PRESENT = new Object();
 
@@ -152,5 +155,27 @@ public class TreeSet<E> extends AbstractSet<E> implements NavigableSet<E>, Clone
         TreeSet<E> copy = new TreeSet<E>(comparator());
         copy.addAll(this);
         return copy;
+    }
+
+    /** Java's serial form: the comparator, the size, then the elements in order. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeObject(m.comparator());
+        s.writeInt(m.size());
+        for (Iterator<E> it = iterator(); it.hasNext();) {
+            s.writeObject(it.next());
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        Comparator<? super E> c = (Comparator<? super E>) s.readObject();
+        TreeMap<E, Object> map = new TreeMap<E, Object>(c);
+        int n = s.readInt();
+        for (int i = 0; i < n; i++) {
+            map.put((E) s.readObject(), PRESENT);
+        }
+        m = map;
     }
 }

@@ -67,6 +67,9 @@ public class Reflect {
      */
     public static native byte[] nativeAnnotations(Object member, int which);
 
+    /** The generic signature of a Class, Field or MethodConstructor, or null when it has none. */
+    public static native String nativeSignature(Object member);
+
     public String getClassName() {
         return className;
     }

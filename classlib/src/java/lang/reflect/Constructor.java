@@ -57,7 +57,12 @@ public final class Constructor<T> extends Executable {
         return describe(getDeclaringClass().getTypeName());
     }
 
+    @SuppressWarnings("unchecked")
+    public TypeVariable<Constructor<T>>[] getTypeParameters() {
+        return (TypeVariable<Constructor<T>>[]) super.getTypeParameters();
+    }
+
     public String toGenericString() {
-        return toString();
+        return describeGeneric(getDeclaringClass().getTypeName());
     }
 }

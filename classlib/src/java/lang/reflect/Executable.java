@@ -6,7 +6,7 @@ import kiv.reflect.AnnotationParser;
 import kiv.reflect.MethodConstructor;
 
 /** What methods and constructors share. */
-public abstract class Executable extends AccessibleObject implements Member {
+public abstract class Executable extends AccessibleObject implements Member, GenericDeclaration {
 
     private Class<?>[] parameterTypes;
     private Class<?>[] exceptionTypes;
@@ -64,8 +64,20 @@ public abstract class Executable extends AccessibleObject implements Member {
         return types.length == 0 ? types : (Class<?>[]) types.clone();
     }
 
+    /** The generic signature read once, or null when the member has none. */
+    kiv.reflect.GenericSignature.MethodInfo genericInfo() {
+        String sig = kiv.reflect.Reflect.nativeSignature(member());
+        return sig == null ? null : kiv.reflect.GenericSignature.parseMethod(sig, this, getDeclaringClass());
+    }
+
+    public TypeVariable<?>[] getTypeParameters() {
+        kiv.reflect.GenericSignature.MethodInfo info = genericInfo();
+        return info == null ? new TypeVariable<?>[0] : info.typeParameters;
+    }
+
     public Type[] getGenericParameterTypes() {
-        return getParameterTypes();
+        kiv.reflect.GenericSignature.MethodInfo info = genericInfo();
+        return info == null ? getParameterTypes() : info.parameters;
     }
 
     public int getParameterCount() {
@@ -85,7 +97,46 @@ public abstract class Executable extends AccessibleObject implements Member {
     }
 
     public Type[] getGenericExceptionTypes() {
-        return getExceptionTypes();
+        kiv.reflect.GenericSignature.MethodInfo info = genericInfo();
+        return info == null || info.exceptions.length == 0 ? getExceptionTypes() : info.exceptions;
+    }
+
+    /**
+     * toGenericString's form: modifiers, type parameters, the header the
+     * kind of member gives, generic parameter types (the last as "..." when
+     * variable arity) and generic exception types.
+     */
+    String describeGeneric(String header) {
+        StringBuilder sb = new StringBuilder();
+        int mod = getModifiers() & modifierMask();
+        if (mod != 0) {
+            sb.append(Modifier.toString(mod)).append(' ');
+        }
+        if (isDefault()) {
+            sb.append("default ");
+        }
+        String params = kiv.reflect.GenericSignature.typeParameterText(getTypeParameters());
+        if (params.length() > 0) {
+            sb.append(params).append(' ');
+        }
+        sb.append(header).append('(');
+        Type[] types = getGenericParameterTypes();
+        for (int i = 0; i < types.length; i++) {
+            if (i > 0) {
+                sb.append(',');
+            }
+            String name = types[i].getTypeName();
+            if (isVarArgs() && i == types.length - 1 && name.endsWith("[]")) {
+                name = name.substring(0, name.length() - 2) + "...";
+            }
+            sb.append(name);
+        }
+        sb.append(')');
+        Type[] thrown = getGenericExceptionTypes();
+        for (int i = 0; i < thrown.length; i++) {
+            sb.append(i == 0 ? " throws " : ",").append(thrown[i].getTypeName());
+        }
+        return sb.toString();
     }
 
     public Annotation[][] getParameterAnnotations() {

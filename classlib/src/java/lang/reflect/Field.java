@@ -56,7 +56,8 @@ public final class Field extends AccessibleObject implements Member {
     }
 
     public Type getGenericType() {
-        return getType();
+        String sig = kiv.reflect.Reflect.nativeSignature(field);
+        return sig == null ? getType() : kiv.reflect.GenericSignature.parseField(sig, getDeclaringClass());
     }
 
     public String toString() {
@@ -66,7 +67,9 @@ public final class Field extends AccessibleObject implements Member {
     }
 
     public String toGenericString() {
-        return toString();
+        String mod = Modifier.toString(modifiers);
+        return (mod.length() > 0 ? mod + " " : "") + getGenericType().getTypeName() + " "
+                + getDeclaringClass().getTypeName() + "." + getName();
     }
 
     public boolean equals(Object obj) {

@@ -30,8 +30,14 @@ public final class Method extends Executable {
         return t;
     }
 
+    @SuppressWarnings("unchecked")
+    public TypeVariable<Method>[] getTypeParameters() {
+        return (TypeVariable<Method>[]) super.getTypeParameters();
+    }
+
     public Type getGenericReturnType() {
-        return getReturnType();
+        kiv.reflect.GenericSignature.MethodInfo info = genericInfo();
+        return info == null ? getReturnType() : info.result;
     }
 
     public boolean isBridge() {
@@ -84,7 +90,8 @@ public final class Method extends Executable {
     }
 
     public String toGenericString() {
-        return toString();
+        return describeGeneric(getGenericReturnType().getTypeName() + " " + getDeclaringClass().getTypeName() + "."
+                + getName());
     }
 
     public int hashCode() {

@@ -1,7 +1,9 @@
 package java.lang.reflect;
 
-/** A type of the Java language. Only classes are types here: generic signatures are not read. */
+/** A type of the Java language: a class, or a generic type read from a signature. */
 public interface Type {
 
-    String getTypeName();
+    default String getTypeName() {
+        return toString();
+    }
 }
