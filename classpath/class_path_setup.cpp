@@ -5,6 +5,7 @@
 
 #include "classpath/class_sources_state.h"
 #include "classpath/directory_source.h"
+#include "classpath/image_table.h"
 #include "classpath/module_resource.h"
 #include "classpath/zip_source.h"
 #include "platform/files.h"
@@ -44,7 +45,14 @@ std::shared_ptr<ZipArchive> openArchiveResource(const ModuleResourceRef& resourc
 // A class path part: a readable file that opens as an archive is a
 // ZipSource; anything else is a DirectorySource, even a directory that does
 // not exist (it simply never finds anything).
+// A wrapper image named on the class path joins the opened images (their
+// one source answers for all of them); it has no source of its own.
+bool isImagePart(const std::string& part) {
+    return part.size() > 4 && part.compare(part.size() - 4, 4, ".kiv") == 0;
+}
+
 std::shared_ptr<ClassSource> sourceForPart(const std::string& part) {
+    if (isImagePart(part) && openImage(part, nullptr, false)) return nullptr;
     if (auto archive = openArchiveFile(part)) return std::make_shared<ZipSource>(archive);
     return std::make_shared<DirectorySource>(part);
 }

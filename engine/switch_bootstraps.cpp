@@ -79,9 +79,13 @@ bool linkSwitch(const SiteContext& site, CallSite* out) {
     for (uint16_t index : site.bootstrap.arguments) {
         SwitchLabel label;
         uint8_t tag = constantTagOf(site.cls, index);
-        if (tag == CONSTANT_Class) {
+        // Prepared classes name classes by plain texts.
+        bool preparedClass = (site.cls->flags & CLASS_PREPARED) && tag == CONSTANT_Utf8;
+        if (tag == CONSTANT_Class || preparedClass) {
             label.kind = SwitchLabel::CLASS;
-            std::string_view name = classConstantName(site.cls, index);
+            bool found = true;
+            std::string_view name = preparedClass ? utf8Constant(site.cls, index, &found)
+                                                  : classConstantName(site.cls, index);
             if (!name.empty() && name[0] == '[') {
                 label.owner = site.cls;
                 label.arrayConstant = index;

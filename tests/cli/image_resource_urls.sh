@@ -99,5 +99,9 @@ diff expected.image out.onefile || fail "run as a one-file program"
 timeout 60 "$kiv" -cp dir app.kiv pkg.ImageUrls > out.cp 2>&1 || fail "kiv -cp: $(cat out.cp)"
 diff expected.cp out.cp || fail "image beside a class-path directory"
 
+# The image named on the class path, as a jar would be.
+timeout 60 "$kiv" -cp app.kiv pkg.ImageUrls > out.imagecp 2>&1 || fail "kiv -cp app.kiv: $(cat out.imagecp)"
+diff expected.image out.imagecp || fail "image on the class path"
+
 [ $ok = 1 ] && echo PASS
 [ $ok = 1 ]
