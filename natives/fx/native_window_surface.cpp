@@ -1,6 +1,7 @@
 // Natives of kiv/fx/gui/NativeWindowSurface: a desktop window per surface,
 // created on the window system's thread, and the surface's event queue.
 // Field `nativeWindow` holds the NativeWindow's peer id.
+#include <cstring>
 #include <string>
 
 #include "classload/class_lookup.h"
@@ -213,9 +214,9 @@ Slot nativeWindowSurfaceDoGetDPI(Slot* args) {
     std::string error;
     if (!platform::windowSystemAvailable(&error)) return 0;
     platform::ScreenFacts s = platform::screenFacts();
-    double* d = reinterpret_cast<double*>(arrayElements(a));
-    d[0] = s.dpiX;
-    d[1] = s.dpiY;
+    // Elements of a double array are only 4-byte aligned in the heap.
+    double dpi[2] = {s.dpiX, s.dpiY};
+    std::memcpy(arrayElements(a), dpi, sizeof dpi);
     return 1;
 }
 

@@ -169,7 +169,11 @@ Slot registryKeyGetSubKeys(Slot* args) {
     if (options & 16) {
         ObjectHandle a = newArray(n, ELEM_LONG);
         if (!a) return 0;
-        for (int32_t i = 0; i < n; ++i) reinterpret_cast<int64_t*>(arrayElements(a))[i] = static_cast<int64_t>(order[static_cast<size_t>(i)]);
+        // Elements of a long array are only 4-byte aligned in the heap.
+        for (int32_t i = 0; i < n; ++i) {
+            int64_t value = static_cast<int64_t>(order[static_cast<size_t>(i)]);
+            std::memcpy(arrayElements(a) + static_cast<size_t>(i) * sizeof value, &value, sizeof value);
+        }
         return a;
     }
     RuntimeClass* stringClass = findClass("java/lang/String");

@@ -146,16 +146,23 @@ Slot utilsIndexOf(Slot* args) {
     const uint8_t* e = arrayElements(array);
     double asDouble;
     std::memcpy(&asDouble, &value, sizeof asDouble);
+    // Elements of long and double arrays are only 4-byte aligned in the heap:
+    // every element is read with memcpy.
+    auto element = [e](auto zero, int32_t i) {
+        decltype(zero) v;
+        std::memcpy(&v, e + static_cast<size_t>(i) * sizeof v, sizeof v);
+        return v;
+    };
     auto matches = [&](int32_t i) {
         switch (type) {
         case ELEM_CHAR:
-        case ELEM_SHORT: return reinterpret_cast<const uint16_t*>(e)[i] == static_cast<uint16_t>(value);
-        case ELEM_INT: return reinterpret_cast<const uint32_t*>(e)[i] == static_cast<uint32_t>(value);
-        case ELEM_LONG: return reinterpret_cast<const uint64_t*>(e)[i] == value;
+        case ELEM_SHORT: return element(uint16_t{}, i) == static_cast<uint16_t>(value);
+        case ELEM_INT: return element(uint32_t{}, i) == static_cast<uint32_t>(value);
+        case ELEM_LONG: return element(uint64_t{}, i) == value;
         case ELEM_BYTE: return e[i] == static_cast<uint8_t>(value);
         case ELEM_BOOLEAN: return (e[i] != 0) == ((value & 0xFF) != 0);
-        case ELEM_DOUBLE: return reinterpret_cast<const double*>(e)[i] == asDouble;
-        case ELEM_FLOAT: return reinterpret_cast<const float*>(e)[i] == static_cast<float>(asDouble);
+        case ELEM_DOUBLE: return element(double{}, i) == asDouble;
+        case ELEM_FLOAT: return element(float{}, i) == static_cast<float>(asDouble);
         default: return false;
         }
     };
