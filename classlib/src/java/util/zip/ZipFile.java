@@ -327,20 +327,6 @@ public class ZipFile implements Closeable {
             return n;
         }
 
-        public long skip(long n) throws IOException {
-            byte[] b = new byte[512];
-            long total = 0;
-            while (total < n) {
-                long want = n - total;
-                int r = read(b, 0, want < b.length ? (int) want : b.length);
-                if (r == -1) {
-                    break;
-                }
-                total += r;
-            }
-            return total;
-        }
-
         public int available() throws IOException {
             return ended ? 0 : in.available();
         }
