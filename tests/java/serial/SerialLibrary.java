@@ -83,6 +83,21 @@ public class SerialLibrary {
         return new ObjectInputStream(new ByteArrayInputStream(b)).readObject();
     }
 
+    static java.util.BitSet grown() {
+        java.util.BitSet b = new java.util.BitSet();
+        b.set(0);
+        b.set(2);
+        b.set(191);
+        b.clear(191);
+        b.set(100);
+        return b;
+    }
+
+    static java.util.BitSet sized(java.util.BitSet b) {
+        b.set(3);
+        return b;
+    }
+
     /** A row: a title and the object, as a lambda-free pair. */
     static Object[] row(String title, Object o) {
         return new Object[] {title, o};
@@ -165,6 +180,11 @@ public class SerialLibrary {
             row("ZoneId", ZoneId.of("Europe/Paris")),
             row("ZonedDateTime", ZonedDateTime.of(2021, 3, 28, 3, 30, 0, 0, ZoneId.of("Europe/Paris"))),
             row("ZonedDateTime offset", ZonedDateTime.of(2021, 1, 1, 0, 0, 0, 0, ZoneOffset.ofHours(-8))),
+            row("Random", new java.util.Random(42)), row("BitSet", grown()),
+            row("BitSet sized", sized(new java.util.BitSet(200))),
+            row("Pattern", java.util.regex.Pattern.compile("a+(b|c)", java.util.regex.Pattern.CASE_INSENSITIVE)),
+            row("CopyOnWriteArrayList", new java.util.concurrent.CopyOnWriteArrayList<String>(words)),
+            row("AtomicReference", new java.util.concurrent.atomic.AtomicReference<String>("ref")),
             row("OffsetDateTime", OffsetDateTime.of(2000, 1, 2, 3, 4, 5, 6, ZoneOffset.ofTotalSeconds(-3599))),
         };
         for (Object[] r : rows) {
@@ -178,6 +198,13 @@ public class SerialLibrary {
                 // Properties keep their keys in an order of the VM's own choosing.
                 shown = new TreeMap<Object, Object>((Properties) back) + " defaults "
                         + ((Properties) back).getProperty("name");
+            }
+            if (back instanceof java.util.Random) {
+                shown = "next " + ((java.util.Random) back).nextInt() + " " + ((java.util.Random) back).nextGaussian();
+            } else if (back instanceof java.util.regex.Pattern) {
+                shown = back + " matches " + ((java.util.regex.Pattern) back).matcher("xAAc").find();
+            } else if (back instanceof java.util.concurrent.atomic.AtomicReference) {
+                shown = back;
             }
             if (back instanceof java.util.Comparator) {
                 shown = "compare(a, B) " + Integer.signum(((java.util.Comparator<String>) back).compare("a", "B"));

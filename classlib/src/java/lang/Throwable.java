@@ -187,7 +187,16 @@ public class Throwable implements java.io.Serializable {
             }
         }
         frames = copy;
-        stackTrace = null;
+        stackTrace = textOf(copy);
+    }
+
+    /** The trace text of frames, as the VM writes it (its debug reports read it). */
+    private static String textOf(StackTraceElement[] trace) {
+        StringBuilder sb = new StringBuilder();
+        for (int i = 0; i < trace.length; i++) {
+            sb.append(" \tat ").append(trace[i]).append('\n');
+        }
+        return sb.toString();
     }
 
     private synchronized void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
@@ -226,7 +235,7 @@ public class Throwable implements java.io.Serializable {
             }
         }
         frames = elements;
-        stackTrace = null;
+        stackTrace = textOf(elements);
         suppressed = null;
         java.util.List<?> list = (java.util.List<?>) fields.get("suppressedExceptions", null);
         if (list != null && !list.isEmpty()) {
