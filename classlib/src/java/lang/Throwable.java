@@ -190,6 +190,11 @@ public class Throwable implements java.io.Serializable {
         stackTrace = textOf(copy);
     }
 
+    /** Forgets the frames: the trace text, just written anew by the VM, is the trace again. */
+    void traceTextChanged() {
+        frames = null;
+    }
+
     /** The trace text of frames, as the VM writes it (its debug reports read it). */
     private static String textOf(StackTraceElement[] trace) {
         StringBuilder sb = new StringBuilder();

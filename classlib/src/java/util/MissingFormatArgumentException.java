@@ -15,6 +15,6 @@ public class MissingFormatArgumentException extends IllegalFormatException {
     }
 
     public String getMessage() {
-        return "Format s '" + s + "'";
+        return "Format specifier '" + s + "'";
     }
 }
