@@ -26,8 +26,16 @@ public:
     void addLong(int64_t value);
     // Calls the method on the interpreter's thread; records the exception (left pending).
     void invokeHere();
+    // Calls the method from any OS thread, which need not hold the VM lock.
+    // On the interpreter's thread this is invokeHere. From another thread the
+    // call goes to a Java thread while this one waits without the VM lock;
+    // the exception (not left pending) is recorded in the call. False when
+    // the method raised, or when the VM is exiting (then `exception` is 0 and
+    // `vmExiting` is set: nothing of the VM may be touched any more).
+    bool invoke();
     int64_t resultLong();
     Slot result() const { return value_[0]; }
+    Slot resultHigh() const { return value_[1]; }
 
     bool searchInherited = false;
     RuntimeMethod* method = nullptr;
@@ -36,6 +44,7 @@ public:
     bool isStatic = false;
     ObjectHandle exception = 0;      // raised by the last call, or 0
     std::string exceptionMessage;    // its message text
+    bool vmExiting = false;          // the last invoke failed because the VM is exiting
 
 private:
     std::vector<Slot> slots_;

@@ -1,5 +1,14 @@
 // The KniEnvironment: the VM services a native library may call. Classes,
 // fields and methods are handed out as opaque pointers to the VM's records.
+//
+// Library natives of the first name form run on native-call workers, and
+// libraries may run threads of their own, so a service can be called from an
+// OS thread without the VM lock. Every service that touches VM state then
+// takes the lock for its own duration (a library that uses storage addresses
+// across calls takes it itself with vmLock), and does nothing once the VM is
+// exiting. On such threads the pending exception is the thread's own: what
+// the library raises or a failed callMethod leaves there; a library native
+// on a worker returns it to its Java caller.
 #include <algorithm>
 #include <string>
 #include <unordered_set>
@@ -15,10 +24,50 @@
 #include "memory/objects.h"
 #include "natives/reflect/class_objects.h"
 #include "platform/dynamic_library.h"
+#include "threads/foreign_calls.h"
+#include "threads/vm_lock.h"
+#include "threads/vm_threads.h"
 
 namespace kiv {
 
 namespace {
+
+// Held for the duration of a service: takes the VM lock when the calling
+// thread does not hold it. ok() is false once the VM is exiting on a thread
+// that does not run the interpreter: the service must not touch anything.
+class ServiceLock {
+public:
+    ServiceLock() {
+        if (vmLock().heldByCurrentThread()) {
+            ok_ = true;
+            return;
+        }
+        if (foreignCallsClosed()) return;
+        vmLock().lock();
+        taken_ = true;
+        ok_ = !foreignCallsClosed();
+    }
+    ~ServiceLock() {
+        if (taken_) vmLock().unlock();
+    }
+    ServiceLock(const ServiceLock&) = delete;
+    ServiceLock& operator=(const ServiceLock&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool taken_ = false;
+    bool ok_ = false;
+};
+
+// The pending exception of a thread that does not run the interpreter (held
+// as a root while set).
+thread_local ObjectHandle threadException = 0;
+
+void setThreadException(ObjectHandle exception) {
+    if (threadException) dropHeldObject(threadException);
+    threadException = exception;
+    if (exception) holdObject(exception);
+}
 
 RuntimeClass* asClass(KniClass* c) { return reinterpret_cast<RuntimeClass*>(c); }
 KniClass* asKni(RuntimeClass* c) { return reinterpret_cast<KniClass*>(c); }
@@ -30,6 +79,8 @@ std::vector<ObjectHandle>& heldObjects() {
 }
 
 int holdObject(void* list, KniHandle object, int op) {
+    ServiceLock lock;
+    if (!lock.ok()) return 0;
     auto* target = list ? static_cast<std::vector<ObjectHandle>*>(list) : &heldObjects();
     if (op == 1) {
         target->push_back(object);
@@ -41,15 +92,24 @@ int holdObject(void* list, KniHandle object, int op) {
     return 1;
 }
 
-uint8_t* kniStorageOf(KniHandle object) { return storageOf(object); }
+uint8_t* kniStorageOf(KniHandle object) {
+    ServiceLock lock;
+    return lock.ok() ? storageOf(object) : nullptr;
+}
 void kniStoreDouble(KniSlot* s, double v) { storeDouble(s, v); }
 double kniLoadDouble(const KniSlot* s) { return loadDouble(s); }
 void kniStoreLong(KniSlot* s, int64_t v) { storeLong(s, v); }
 int64_t kniLoadLong(const KniSlot* s) { return loadLong(s); }
-KniHandle kniNewString(const uint16_t* chars, int32_t count) { return newString(count, chars); }
+
+KniHandle kniNewString(const uint16_t* chars, int32_t count) {
+    ServiceLock lock;
+    return lock.ok() ? newString(count, chars) : 0;
+}
 
 KniHandle kniNewArray(const char* descriptor, int32_t length) {
     if (!descriptor || !*descriptor) return 0;
+    ServiceLock lock;
+    if (!lock.ok()) return 0;
     switch (descriptor[0]) {
     case 'Z': return newArray(length, ELEM_BOOLEAN);
     case 'C': return newArray(length, ELEM_CHAR);
@@ -70,10 +130,16 @@ KniHandle kniNewArray(const char* descriptor, int32_t length) {
     }
 }
 
-KniClass* kniFindClass(const char* name) { return name ? asKni(findClass(name)) : nullptr; }
+KniClass* kniFindClass(const char* name) {
+    if (!name) return nullptr;
+    ServiceLock lock;
+    return lock.ok() ? asKni(findClass(name)) : nullptr;
+}
 
 KniField* kniFindField(KniClass* cls, const char* name, const char* descriptor) {
     if (!cls || !name || !descriptor) return nullptr;
+    ServiceLock lock;
+    if (!lock.ok()) return nullptr;
     return reinterpret_cast<KniField*>(findField(asClass(cls), name, descriptor, true, nullptr));
 }
 
@@ -89,33 +155,77 @@ std::vector<FoundMethod>& foundMethods() {
 
 KniMethod* kniFindMethod(KniClass* cls, const char* name, const char* descriptor) {
     if (!cls || !name || !descriptor) return nullptr;
+    ServiceLock lock;
+    if (!lock.ok()) return nullptr;
     MethodRef ref = lookupMethod(asClass(cls), name, descriptor, true);
     if (!ref.method) return nullptr;
     foundMethods().push_back({ref.method, ref.owner});
     return reinterpret_cast<KniMethod*>(ref.method);
 }
 
+// On the interpreter's thread the method runs at once; from any other thread
+// it runs on a Java thread while this one waits (JavaCall::invoke).
 KniSlot kniCallMethod(KniClass* cls, KniMethod* method, const KniSlot* args, int32_t count, KniSlot* high) {
     RuntimeMethod* m = reinterpret_cast<RuntimeMethod*>(method);
-    if (!m) return 0;
+    if (high) *high = 0;
+    if (!m || count < 0 || (count > 0 && !args)) return 0;
     RuntimeClass* owner = m->owner ? m->owner : asClass(cls);
-    Slot low = 0;
-    callMethod(owner, m, args, count, &low);
-    if (high) *high = ReturnCell;
-    return low;
+    if (onInterpreterThread()) {
+        Slot low = 0;
+        callMethod(owner, m, args, count, &low);
+        if (high) *high = ReturnCell;
+        return low;
+    }
+    JavaCall call;
+    const bool instance = !m->isStatic();
+    if (instance && count == 0) return 0;
+    call.prepare(m, owner, instance ? args[0] : 0, args + (instance ? 1 : 0), count - (instance ? 1 : 0));
+    const bool ok = call.invoke();
+    if (call.vmExiting) return 0;
+    ServiceLock lock;
+    if (!lock.ok()) return 0;
+    setThreadException(ok ? 0 : call.exception);
+    if (!ok) return 0;
+    if (high) *high = call.resultHigh();
+    return call.result();
 }
 
-KniHandle kniNewObject(KniClass* cls) { return cls ? newObject(asClass(cls)) : 0; }
+KniHandle kniNewObject(KniClass* cls) {
+    if (!cls) return 0;
+    ServiceLock lock;
+    return lock.ok() ? newObject(asClass(cls)) : 0;
+}
 
 KniHandle kniException(KniHandle exception, int getFlag) {
-    if (getFlag) return PendingException;
-    PendingException = exception;
+    if (onInterpreterThread()) {
+        if (getFlag) return PendingException;
+        PendingException = exception;
+        return exception;
+    }
+    ServiceLock lock;
+    if (!lock.ok()) return 0;
+    if (getFlag) return threadException;
+    setThreadException(exception);
     return exception;
 }
 
-int kniIsAssignable(KniClass* from, KniClass* to) { return isAssignable(asClass(from), asClass(to)) ? 1 : 0; }
-// Library natives run synchronously with the VM lock held for now.
-void kniVmLock(int) {}
+int kniIsAssignable(KniClass* from, KniClass* to) {
+    ServiceLock lock;
+    return lock.ok() && isAssignable(asClass(from), asClass(to)) ? 1 : 0;
+}
+
+// On the interpreter's thread the lock is the scheduler's and stays held (a
+// synchronous native blocks every Java thread anyway); other threads take
+// and release it, recursively.
+void kniVmLock(int take) {
+    if (onInterpreterThread()) return;
+    if (take) {
+        if (!foreignCallsClosed()) vmLock().lock();
+    } else {
+        vmLock().unlock();
+    }
+}
+
 KniClass* kniSuperclass(KniClass* cls) { return cls ? asKni(asClass(cls)->superclass()) : nullptr; }
 
 double kniDoubleWords(KniSlot* words, double value, int write) {
@@ -131,6 +241,8 @@ KniSlot* kniFieldAddress(KniField* field, KniHandle object) {
     RuntimeField* f = reinterpret_cast<RuntimeField*>(field);
     if (!f) return nullptr;
     if (f->flags & ACC_STATIC) return f->staticStorage;
+    ServiceLock lock;
+    if (!lock.ok()) return nullptr;
     uint8_t* storage = storageOf(object);
     return storage ? objectSlots(storage) + f->slot : nullptr;
 }
@@ -141,8 +253,16 @@ void kniSortWords(uint32_t* words, int32_t count, int (*compare)(uint32_t, uint3
 }
 
 void kniPostNotification(KniHandle object) { holdObject(nullptr, object, 1); }
-KniHandle kniClassObject(KniClass* cls) { return classObjectOf(asClass(cls)); }
-KniHandle kniClassOfObject(KniHandle object) { return classObjectOfValue(object); }
+
+KniHandle kniClassObject(KniClass* cls) {
+    ServiceLock lock;
+    return lock.ok() ? classObjectOf(asClass(cls)) : 0;
+}
+
+KniHandle kniClassOfObject(KniHandle object) {
+    ServiceLock lock;
+    return lock.ok() ? classObjectOfValue(object) : 0;
+}
 
 KniEnvironment environment = {
     holdObject, kniStorageOf, kniStoreDouble, kniLoadDouble, kniStoreLong, kniLoadLong, kniNewString,
@@ -154,6 +274,12 @@ KniEnvironment environment = {
 }  // namespace
 
 KniEnvironment* kniEnvironment() { return &environment; }
+
+ObjectHandle takeLibraryThreadException() {
+    ObjectHandle exception = threadException;
+    threadException = 0;
+    return exception;
+}
 
 void forEachHeldLibraryObject(void (*visit)(uint32_t, void*), void* context) {
     for (ObjectHandle h : heldObjects()) visit(h, context);

@@ -136,6 +136,8 @@
     N("kiv/sys/Vm", "checkSystemThread", "(Ljava/lang/Thread;)Z", vmCheckSystemThread) \
     N("kiv/sys/Vm", "doCallBack", "(Lkiv/sys/CallBack;Ljava/lang/Object;)V", vmDoCallBack) \
     N("kiv/sys/Vm", "threadHandlerOp", "(II)I", stubZeroNative) \
+    /* kiv/nativeaccess/VmMethodCall */ \
+    N("kiv/nativeaccess/VmMethodCall", "complete", "(I)V", vmMethodCallComplete) \
     N("kiv/sys/Vm", "signalOperation", "(II)I", vmSignalOperation) \
     N("kiv/sys/Vm", "getSetVMValue", "(IIZ)I", vmGetSetVMValue) \
     /* kiv/sys/Convert: bit conversions */ \
@@ -225,6 +227,8 @@
     N("kiv/sys/registry/Registry", "nativeGetPlatform", "()I", registryNativeGetPlatform) \
     N("kiv/sys/registry/Registry", "nativeGetSpecialFolder", "(I)Ljava/lang/String;", registryNativeGetSpecialFolder) \
     N("kiv/sys/registry/Registry", "nativeProgramHasAdminRights", "()I", registryNativeProgramHasAdminRights) \
+    N("kiv/sys/registry/Registry", "createShortcut", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)I", registryCreateShortcut) \
+    N("kiv/sys/registry/Registry", "nativeMapiSendMail", "(Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;I)V", registryNativeMapiSendMail) \
     N("kiv/sys/registry/Registry", "nativeWindowsShellExecute", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)I", registryNativeWindowsShellExecute) \
     N("kiv/sys/registry/RegistryKey", "checkValid", "()Z", registryKeyCheckValid) \
     N("kiv/sys/registry/RegistryKey", "getSubKeyCount", "()I", registryKeyGetSubKeyCount) \

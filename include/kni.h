@@ -13,6 +13,18 @@
  *
  * Objects are named by 32-bit handles (KniHandle); 0 is null. Pointers are
  * native pointers. The header is plain C so libraries can be written in C.
+ *
+ * Threads. A first-form function runs on a worker without the VM lock, and a
+ * library may start threads of its own. From such threads every service
+ * takes the VM lock for its own duration; a library that keeps a storage
+ * address or a fresh handle across calls takes the lock around that use with
+ * vmLock(1) ... vmLock(0). callMethod from such a thread runs the method on a
+ * Java thread and waits for it (giving the VM lock up completely meanwhile),
+ * so many threads may call into Java at once. Each such thread has its own
+ * pending exception (read and set with `exception`); what is pending on a
+ * worker when a first-form function returns is raised in its Java caller.
+ * Once the VM is exiting, services called from such threads do nothing and
+ * return 0 (callMethod too, with no exception pending).
  */
 #ifndef KIV_KNI_H
 #define KIV_KNI_H
@@ -90,7 +102,8 @@ typedef struct KniEnvironment {
     KniHandle (*exception)(KniHandle exception, int getFlag);
     /* 14: whether class `from` is assignable to class `to`. */
     int (*isAssignable)(KniClass* from, KniClass* to);
-    /* 15: take (1) or release (0) the VM lock. */
+    /* 15: take (1) or release (0) the VM lock (recursive); nothing on the
+     * interpreter's own thread, which always holds it. */
     void (*vmLock)(int take);
     /* 16: the superclass of a class, null for java/lang/Object. */
     KniClass* (*superclass)(KniClass* cls);

@@ -11,6 +11,7 @@
 #include "classpath/native_libraries.h"
 #include "engine/slot.h"
 #include "sound/wave_device.h"
+#include "threads/foreign_calls.h"
 #include "threads/scheduler.h"
 #include "threads/vm_lock.h"
 #include "threads/vm_threads.h"
@@ -34,6 +35,8 @@ std::string moduleFile(void* module) { return module ? std::string(static_cast<c
 // memory first (nothing runs Java code any more), then the images the
 // classes were read from, then the native libraries.
 void shutdownVm() {
+    // Call-ins from other OS threads fail from here on: nothing will run them.
+    closeForeignCalls();
     // The scheduler stops after its current slice. A Java thread that never
     // blocks cannot be stopped; the memory it runs in is then left alone for
     // the process to end with.

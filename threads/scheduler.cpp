@@ -15,6 +15,7 @@
 #include "memory/notification_queue.h"
 #include "memory/objects.h"
 #include "platform/clock.h"
+#include "threads/foreign_calls.h"
 #include "threads/preemption.h"
 #include "threads/thread_list_lock.h"
 #include "threads/vm_lock.h"
@@ -94,6 +95,7 @@ void waitForWork(int64_t millis) {
 
 void schedulerLoop() {
     vmLock().lock();
+    noteInterpreterThread();
     while (true) {
         int64_t wait = runRound();
         if (vmQuitting()) break;

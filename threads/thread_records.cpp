@@ -70,6 +70,8 @@ void resetRecord(VmThread* t, uint8_t kind) {
     t->eventHandler = 0;
 }
 
+}  // namespace
+
 void holdObject(ObjectHandle object) {
     if (object) heldObjects.push_back(object);
 }
@@ -79,8 +81,6 @@ void dropHeldObject(ObjectHandle object) {
     auto it = std::find(heldObjects.begin(), heldObjects.end(), object);
     if (it != heldObjects.end()) heldObjects.erase(it);
 }
-
-}  // namespace
 
 void setThreadNativeObject(ObjectHandle threadObject, uint32_t id) {
     if (uint8_t* storage = storageOf(threadObject)) objectSlots(storage)[THREAD_NATIVE_OBJECT_SLOT] = id;

@@ -45,6 +45,10 @@ template <typename F> void forEachVmThread(F&& visit) {
     for (VmThread* t = firstVmThread(); t; t = t->next) visit(t);
 }
 
+// Keeps an object alive (a collector root) until dropHeldObject; an object
+// held twice must be dropped twice.
+void holdObject(ObjectHandle object);
+void dropHeldObject(ObjectHandle object);
 // Objects held for callbacks (collector roots).
 void forEachHeldObject(void (*visit)(uint32_t value, void* context), void* context);
 

@@ -6,7 +6,9 @@
 namespace kiv::platform {
 
 void* openLibrary(const std::string& path, std::string* error) {
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept mapped after closeLibrary until the process ends: a thread the
+    // library started may still be running its code while the VM shuts down.
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library && error) {
         const char* text = dlerror();
         *error = text ? text : "Could not load library";

@@ -376,6 +376,18 @@ public class File implements Serializable, Comparable<File> {
         return exists() && peer().fileLongOp(kiv.io.File.SETFLAGSPERMISSION_OP, 32768L << 32, null) != 0;
     }
 
+    /** Gives (or takes away) write permission; the owner's alone is not told apart here. */
+    public boolean setWritable(boolean writable, boolean ownerOnly) {
+        if (!writable) {
+            return setReadOnly();
+        }
+        return exists() && peer().fileLongOp(kiv.io.File.SETFLAGSPERMISSION_OP, 32768L, null) == 0 && exists();
+    }
+
+    public boolean setWritable(boolean writable) {
+        return setWritable(writable, true);
+    }
+
     public int compareTo(File other) {
         return path.compareTo(other.path);
     }

@@ -6,6 +6,9 @@ import kiv.nativeaccess.NativeStream;
 public class FileOutputStream extends OutputStream {
 
     private int stream;
+    /** Standard output or error when made from FileDescriptor.out or err. */
+    private OutputStream console;
+    private FileDescriptor fd;
 
     public FileOutputStream(String name) throws FileNotFoundException {
         this(name, false);
@@ -33,13 +36,40 @@ public class FileOutputStream extends OutputStream {
         this(file.getPath(), append);
     }
 
+    /** Writes to the file open in fd (shared with the streams that use it), or to standard output or error. */
+    public FileOutputStream(FileDescriptor fdObj) {
+        if (fdObj == null) {
+            throw new NullPointerException();
+        }
+        fd = fdObj;
+        if (fdObj.standard == 1 || fdObj.standard == 2) {
+            console = new kiv.sys.ConsoleOutput(fdObj.standard == 2);
+        } else {
+            stream = fdObj.stream;
+        }
+    }
+
+    public final FileDescriptor getFD() throws IOException {
+        if (fd == null) {
+            fd = new FileDescriptor(stream, -1);
+        }
+        return fd;
+    }
+
     private void ensureOpen() throws IOException {
+        if (fd != null && fd.standard < 0 && fd.stream == 0) {
+            stream = 0;
+        }
         if (stream == 0) {
             throw new IOException("Stream Closed");
         }
     }
 
     public void write(int b) throws IOException {
+        if (console != null) {
+            console.write(b);
+            return;
+        }
         ensureOpen();
         NativeStream.streamOperation(stream, NativeStream.OUTPUT_OP_WRITE, null, 0, b & 0xff);
     }
@@ -48,6 +78,10 @@ public class FileOutputStream extends OutputStream {
         if (off < 0 || len < 0 || off > b.length - len) {
             throw new IndexOutOfBoundsException();
         }
+        if (console != null) {
+            console.write(b, off, len);
+            return;
+        }
         ensureOpen();
         if (len > 0) {
             NativeStream.streamOperation(stream, NativeStream.OUTPUT_OP_WRITE, b, off, len);
@@ -55,12 +89,19 @@ public class FileOutputStream extends OutputStream {
     }
 
     public void flush() throws IOException {
+        if (console != null) {
+            return;
+        }
         ensureOpen();
         NativeStream.streamOperation(stream, NativeStream.OUTPUT_OP_FLUSH, null, 0, 0);
     }
 
     public void close() throws IOException {
+        console = null;
         int s = stream;
+        if (fd != null && fd.standard < 0) {
+            fd.stream = 0;
+        }
         if (s != 0) {
             stream = 0;
             NativeStream.streamOperation(s, NativeStream.OUTPUT_OP_CLOSE, null, 0, 0);

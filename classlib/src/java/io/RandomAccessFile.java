@@ -13,6 +13,7 @@ public class RandomAccessFile implements DataOutput, DataInput, Closeable {
     private int stream;
     private final String path;
     private final boolean writable;
+    private FileDescriptor fd;
 
     public RandomAccessFile(String name, String mode) throws FileNotFoundException {
         if (name == null) {
@@ -40,6 +41,9 @@ public class RandomAccessFile implements DataOutput, DataInput, Closeable {
     }
 
     private int open() throws IOException {
+        if (fd != null && fd.stream == 0) {
+            stream = 0;
+        }
         if (stream == 0) {
             throw new IOException("Stream Closed");
         }
@@ -149,8 +153,19 @@ public class RandomAccessFile implements DataOutput, DataInput, Closeable {
         seek(pos > newLength ? newLength : pos);
     }
 
+    /** The descriptor of the open file; streams made from it share it. */
+    public final FileDescriptor getFD() throws IOException {
+        if (fd == null) {
+            fd = new FileDescriptor(stream, -1);
+        }
+        return fd;
+    }
+
     public void close() throws IOException {
         int s = stream;
+        if (fd != null) {
+            fd.stream = 0;
+        }
         if (s != 0) {
             stream = 0;
             NativeStream.streamOperation(s, NativeStream.INPUT_OP_CLOSE, null, 0, 0);

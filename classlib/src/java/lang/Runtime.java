@@ -199,6 +199,14 @@ public class Runtime {
     }
 
     /**
+     * A Process for a process record made by another native (a document
+     * opened by the shell): its standard streams are not connected.
+     */
+    public static Process makeProcess(int record) {
+        return record == 0 ? null : new execProcess(new int[] {0, 0, 0, record});
+    }
+
+    /**
      * A child process: its native record and the pipes to its standard
      * streams (each 0 when that stream was redirected elsewhere).
      */

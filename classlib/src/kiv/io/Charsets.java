@@ -57,16 +57,83 @@ public final class Charsets {
         return encode(chars, offset, length, cs);
     }
 
+    /** A name and the charset it was found as, remembered for the next lookup. */
+    private static final class Found {
+        final String name;
+        final Charset charset;
+
+        Found(String name, Charset charset) {
+            this.name = name;
+            this.charset = charset;
+        }
+    }
+
+    private static Found lastFound;
+
     /** The charset of a name given to a String or stream method, which report unknown names as checked errors. */
     public static Charset forName(String name) throws UnsupportedEncodingException {
         if (name == null) {
             throw new NullPointerException("charsetName");
         }
+        Found last = lastFound;
+        if (last != null && last.name.equals(name)) {
+            return last.charset;
+        }
         Charset cs = Charset.forName(name, null);
         if (cs == null) {
             throw new UnsupportedEncodingException(name);
         }
+        lastFound = new Found(name, cs);
         return cs;
+    }
+
+    /**
+     * The byte limit of a charset whose chars map one to one onto bytes
+     * (0xFF for ISO-8859-1, 0x7F for US-ASCII), else -1.
+     */
+    private static int singleByteLimit(Charset cs) {
+        String n = cs.name();
+        if (n.equals("ISO-8859-1")) {
+            return 0xFF;
+        }
+        if (n.equals("US-ASCII")) {
+            return 0x7F;
+        }
+        return -1;
+    }
+
+    /** Chars to bytes up to `limit`; an unmappable char (a surrogate pair counting as one) becomes '?'. */
+    private static byte[] encodeSingleBytes(char[] chars, int offset, int length, int limit) {
+        byte[] out = new byte[length];
+        int n = 0;
+        int end = offset + length;
+        for (int i = offset; i < end; i++) {
+            char c = chars[i];
+            if (c <= limit) {
+                out[n++] = (byte) c;
+                continue;
+            }
+            if (Character.isHighSurrogate(c) && i + 1 < end && Character.isLowSurrogate(chars[i + 1])) {
+                i++;
+            }
+            out[n++] = (byte) '?';
+        }
+        if (n == length) {
+            return out;
+        }
+        byte[] r = new byte[n];
+        System.arraycopy(out, 0, r, 0, n);
+        return r;
+    }
+
+    /** Bytes to chars; a byte above `limit` becomes U+FFFD. */
+    private static char[] decodeSingleBytes(byte[] bytes, int offset, int length, int limit) {
+        char[] out = new char[length];
+        for (int i = 0; i < length; i++) {
+            int b = bytes[offset + i] & 0xFF;
+            out[i] = b <= limit ? (char) b : '\uFFFD';
+        }
+        return out;
     }
 
     public static boolean isSupported(String name) {
@@ -84,6 +151,10 @@ public final class Charsets {
     }
 
     public static byte[] encode(char[] chars, int offset, int length, Charset cs) {
+        int limit = singleByteLimit(cs);
+        if (limit > 0) {
+            return encodeSingleBytes(chars, offset, length, limit);
+        }
         ByteBuffer bb;
         try {
             bb = cs.newEncoder()
@@ -104,6 +175,10 @@ public final class Charsets {
     }
 
     public static char[] decode(byte[] bytes, int offset, int length, Charset cs) {
+        int limit = singleByteLimit(cs);
+        if (limit > 0) {
+            return decodeSingleBytes(bytes, offset, length, limit);
+        }
         CharBuffer cb;
         try {
             cb = cs.newDecoder()

@@ -91,7 +91,7 @@ public class Inflater {
     }
 
     public boolean needsInput() {
-        return remaining <= 0 && !finished && !needDict;
+        return remaining <= 0;
     }
 
     public boolean needsDictionary() {
