@@ -603,6 +603,84 @@ public class GregorianCalendar extends Calendar {
         }
     }
 
+    // ---- week dates ----
+
+    public boolean isWeekDateSupported() {
+        return true;
+    }
+
+    /**
+     * The year the current week belongs to: the week containing January 1st
+     * may belong to the year before, and the last days of December to the
+     * year after (years before 1 AD count down from 0).
+     */
+    public int getWeekYear() {
+        complete();
+        int year = internalGet(ERA) == BC ? 1 - internalGet(YEAR) : internalGet(YEAR);
+        int weekOfYear = internalGet(WEEK_OF_YEAR);
+        if (internalGet(MONTH) == JANUARY) {
+            if (weekOfYear >= 52) {
+                year--;
+            }
+        } else if (weekOfYear == 1) {
+            year++;
+        }
+        return year;
+    }
+
+    /**
+     * Moves to the given day of the given week of a week year, keeping the
+     * time of day. A strict calendar refuses a week the year does not have;
+     * a lenient one counts on from week 1.
+     */
+    public void setWeekDate(int weekYear, int weekOfYear, int dayOfWeek) {
+        if (dayOfWeek < SUNDAY || dayOfWeek > SATURDAY) {
+            throw new IllegalArgumentException("invalid dayOfWeek: " + dayOfWeek);
+        }
+        GregorianCalendar gc = (GregorianCalendar) clone();
+        gc.setLenient(true);
+        int era = gc.get(ERA);
+        gc.clear();
+        gc.setTimeZone(TimeZone.getTimeZone("GMT"));
+        gc.set(ERA, era);
+        gc.set(YEAR, weekYear);
+        gc.set(WEEK_OF_YEAR, 1);
+        gc.set(DAY_OF_WEEK, getFirstDayOfWeek());
+        int days = dayOfWeek - getFirstDayOfWeek();
+        if (days < 0) {
+            days += 7;
+        }
+        days += 7 * (weekOfYear - 1);
+        if (days != 0) {
+            gc.add(DAY_OF_YEAR, days);
+        } else {
+            gc.complete();
+        }
+        if (!isLenient() && (gc.getWeekYear() != weekYear || gc.internalGet(WEEK_OF_YEAR) != weekOfYear
+            || gc.internalGet(DAY_OF_WEEK) != dayOfWeek)) {
+            throw new IllegalArgumentException("invalid week date: " + weekYear + "-W" + weekOfYear + "-" + dayOfWeek);
+        }
+        set(ERA, gc.internalGet(ERA));
+        set(YEAR, gc.internalGet(YEAR));
+        set(MONTH, gc.internalGet(MONTH));
+        set(DAY_OF_MONTH, gc.internalGet(DAY_OF_MONTH));
+        internalSet(WEEK_OF_YEAR, weekOfYear);
+        complete();
+    }
+
+    public int getWeeksInWeekYear() {
+        complete();
+        int weekYear = getWeekYear();
+        int year = internalGet(ERA) == BC ? 1 - internalGet(YEAR) : internalGet(YEAR);
+        if (weekYear == year) {
+            return getActualMaximum(WEEK_OF_YEAR);
+        }
+        // The second week always lies inside its calendar year.
+        GregorianCalendar gc = (GregorianCalendar) clone();
+        gc.setWeekDate(weekYear, 2, internalGet(DAY_OF_WEEK));
+        return gc.getActualMaximum(WEEK_OF_YEAR);
+    }
+
     public boolean equals(Object obj) {
         return obj instanceof GregorianCalendar && super.equals(obj)
             && gregorianCutover == ((GregorianCalendar) obj).gregorianCutover;

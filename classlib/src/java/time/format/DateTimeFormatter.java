@@ -51,6 +51,8 @@ public final class DateTimeFormatter {
     private char[] letters;
     private int[] counts;
     private String[] literals;
+    // The ISO and RFC formatters match names and literals in any case; patterns match them exactly.
+    private boolean caseInsensitive;
 
     private DateTimeFormatter(String pattern, Locale locale, ZoneId zone) {
         this.pattern = pattern;
@@ -67,6 +69,7 @@ public final class DateTimeFormatter {
         this.pattern = isoPattern;
         this.locale = locale;
         this.zone = null;
+        this.caseInsensitive = true;
         compile(isoPattern, true);
     }
 
@@ -109,7 +112,7 @@ public final class DateTimeFormatter {
     }
 
     public DateTimeFormatter withLocale(Locale locale) {
-        return new DateTimeFormatter(pattern, locale, zone);
+        return copy(locale, zone);
     }
 
     public ZoneId getZone() {
@@ -117,12 +120,18 @@ public final class DateTimeFormatter {
     }
 
     public DateTimeFormatter withZone(ZoneId zone) {
+        return copy(locale, zone);
+    }
+
+    // This formatter with another locale or zone: the ISO layouts keep their compiled form.
+    private DateTimeFormatter copy(Locale locale, ZoneId zone) {
         DateTimeFormatter f = new DateTimeFormatter(pattern, locale, zone);
         if (letters != null && isIso()) {
             f.letters = letters;
             f.counts = counts;
             f.literals = literals;
         }
+        f.caseInsensitive = caseInsensitive;
         return f;
     }
 
@@ -943,7 +952,7 @@ public final class DateTimeFormatter {
             char letter = letters[i];
             if (letter == 0) {
                 String lit = literals[i];
-                if (!s.regionMatches(true, pos[0], lit, 0, lit.length())) {
+                if (!s.regionMatches(caseInsensitive, pos[0], lit, 0, lit.length())) {
                     return false;
                 }
                 pos[0] += lit.length();
@@ -1040,7 +1049,7 @@ public final class DateTimeFormatter {
         case 'M':
         case 'L':
             if (count >= 3) {
-                int m = match(s, pos, count >= 4 ? symbols.getMonths() : symbols.getShortMonths(), 12);
+                int m = match(s, pos, symbols.months(count, letter == 'L'), 12);
                 if (m < 0) {
                     return false;
                 }
@@ -1088,12 +1097,18 @@ public final class DateTimeFormatter {
             }
             // fall through: names as for E
         case 'E': {
+            // In ISO order, Monday to Sunday, so that a narrow letter naming
+            // several days stands for the last of them.
             String[] names = symbols.weekdays(Math.max(count, 3), letter == 'c');
-            int m = match(s, pos, names, 8);
-            if (m < 1) {
+            String[] isoOrder = new String[7];
+            for (int i = 0; i < 7; i++) {
+                isoOrder[i] = names[(i + 1) % 7 + 1];
+            }
+            int m = match(s, pos, isoOrder, 7);
+            if (m < 0) {
                 return false;
             }
-            f.dayOfWeek = (m + 5) % 7 + 1;
+            f.dayOfWeek = m + 1;
             return true;
         }
         case 'a': {
@@ -1223,12 +1238,18 @@ public final class DateTimeFormatter {
         }
     }
 
-    private static int match(String s, int[] pos, String[] names, int count) {
+    /**
+     * The index of the longest of the first count names found at pos, moving
+     * pos past it. Where several names have the same text (narrow month and
+     * day letters) the last of them is taken.
+     */
+    private int match(String s, int[] pos, String[] names, int count) {
         int best = -1;
         int bestLength = 0;
         for (int i = 0; i < Math.min(count, names.length); i++) {
             String n = names[i];
-            if (n.length() > bestLength && s.regionMatches(true, pos[0], n, 0, n.length())) {
+            if (n != null && n.length() > 0 && n.length() >= bestLength
+                && s.regionMatches(caseInsensitive, pos[0], n, 0, n.length())) {
                 best = i;
                 bestLength = n.length();
             }
