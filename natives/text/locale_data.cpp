@@ -131,12 +131,14 @@ ObjectHandle currencyCode(const char* locale) {
     return newText(code, length);
 }
 
-ObjectHandle currencySymbol(const char* locale, const std::u16string& code) {
+// Index 0: the currency's symbol in the locale; 1: its display name.
+ObjectHandle currencySymbol(const char* locale, int index, const std::u16string& code) {
     if (code.size() != 3) return 0;
     UErrorCode status = U_ZERO_ERROR;
     UBool isChoice = false;
     int32_t length = 0;
-    const UChar* name = ucurr_getName(code.c_str(), locale, UCURR_SYMBOL_NAME, &isChoice, &length, &status);
+    const UChar* name = ucurr_getName(code.c_str(), locale, index == 1 ? UCURR_LONG_NAME : UCURR_SYMBOL_NAME,
+                                      &isChoice, &length, &status);
     return U_FAILURE(status) || !name ? 0 : newText(name, length);
 }
 
@@ -199,11 +201,13 @@ struct CollatorCache {
 // Java's collators weigh ASCII punctuation and symbols as characters of
 // their own, in this order and before the digits; only the space and the
 // hyphen are passed over, differing as an accent would. These rules follow
-// the locale's own.
+// the locale's own ('' is the apostrophe).
 constexpr const char* kJavaPunctuationRules =
     "&\\u0301;' ';'-'"
-    "&[before 1]0<'_'<','<';'<':'<'!'<'?'<'/'<'.'<'`'<'^'<'~'<''''<'\"'<'('<')'<'['<']'<'{'<'}'"
-    "<'@'<'$'<'*'<'\\\\'<'&'<'#'<'%'<'+'<'<'<'='<'>'<'|'";
+    "&[before 1]0<'_'<','<';'<':'<'!'<'?'<'/'<'.'<'`'<'^'<'~'<''<'\"'<'('<')'<'['<']'<'{'<'}'"
+    "<'@'<'$'<'*'<'\\\\'<'&'<'#'<'%'<'+'<'<'<'='<'>'<'|'"
+    // The ligatures æ and œ and the sharp s differ from ae, oe and ss only as case does.
+    "&AE<<<\\u00e6<<<\\u00c6&OE<<<\\u0153<<<\\u0152&SS<<<\\u00df";
 
 UCollator* openCollator(const std::string& locale) {
     UErrorCode status = U_ZERO_ERROR;
@@ -272,7 +276,7 @@ Slot localeDataText(Slot* args) {
     case NUMBER_PATTERN: return numberPattern(locale.c_str(), index);
     case DATE_PATTERN: return datePattern(locale.c_str(), index);
     case CURRENCY_CODE: return currencyCode(locale.c_str());
-    case CURRENCY_SYMBOL: return currencySymbol(locale.c_str(), charsOf(arg));
+    case CURRENCY_SYMBOL: return currencySymbol(locale.c_str(), index, charsOf(arg));
     case CURRENCY_DIGITS: return currencyDigits(charsOf(arg));
     case WEEK_RULE: return weekRule(locale.c_str(), index);
     case DISPLAY_NAME: return displayName(locale.c_str(), index, localeIdOf(arg));

@@ -344,7 +344,13 @@ public class GregorianCalendar extends Calendar {
             }
             long first = fixedDate(year, (int) month + 1, 1);
             if (best == domStamp) {
-                return first + (fieldSet(DAY_OF_MONTH) ? internalGet(DAY_OF_MONTH) - 1 : 0);
+                // Days are counted by the Gregorian calendar from its start on,
+                // so that the 15th of the cut-over month is its first
+                // Gregorian day; days before (and those the change skipped)
+                // are Julian.
+                long offset = fieldSet(DAY_OF_MONTH) ? internalGet(DAY_OF_MONTH) - 1 : 0;
+                long gregorian = gregorianFixed(year, (int) month + 1, 1) + offset;
+                return gregorian >= cutoverFixed ? gregorian : julianFixed(year, (int) month + 1, 1) + offset;
             }
             boolean useWom;
             if (womStamp == dowimStamp) {

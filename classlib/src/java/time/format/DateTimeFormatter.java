@@ -53,6 +53,10 @@ public final class DateTimeFormatter {
     private String[] literals;
     // The ISO and RFC formatters match names and literals in any case; patterns match them exactly.
     private boolean caseInsensitive;
+    // The ISO formatters refuse a day past the month's end; the others take the month's last day.
+    private boolean strict;
+    // Styles of a localized formatter (date * 8 + time), whose pattern follows its locale; -1 for the others.
+    private int localizedStyles = -1;
 
     private DateTimeFormatter(String pattern, Locale locale, ZoneId zone) {
         this.pattern = pattern;
@@ -74,7 +78,9 @@ public final class DateTimeFormatter {
     }
 
     private static DateTimeFormatter iso(String layout, String unused) {
-        return new DateTimeFormatter(layout, true);
+        DateTimeFormatter f = new DateTimeFormatter(layout, true);
+        f.strict = true;
+        return f;
     }
 
     public static DateTimeFormatter ofPattern(String pattern) {
@@ -102,9 +108,14 @@ public final class DateTimeFormatter {
     }
 
     private static DateTimeFormatter localized(int dateStyle, int timeStyle) {
-        Locale l = Locale.getDefault();
-        String p = kiv.text.LocaleData.get(l, kiv.text.LocaleData.DATE_PATTERN, dateStyle * 8 + timeStyle);
-        return new DateTimeFormatter(p == null ? "uuuu-MM-dd" : p.replace('\u202f', ' '), l, null);
+        return localized(dateStyle * 8 + timeStyle, Locale.getDefault(), null);
+    }
+
+    private static DateTimeFormatter localized(int styles, Locale l, ZoneId zone) {
+        String p = kiv.text.LocaleData.get(l, kiv.text.LocaleData.DATE_PATTERN, styles);
+        DateTimeFormatter f = new DateTimeFormatter(p == null ? "uuuu-MM-dd" : p.replace('\u202f', ' '), l, zone);
+        f.localizedStyles = styles;
+        return f;
     }
 
     public Locale getLocale() {
@@ -125,6 +136,9 @@ public final class DateTimeFormatter {
 
     // This formatter with another locale or zone: the ISO layouts keep their compiled form.
     private DateTimeFormatter copy(Locale locale, ZoneId zone) {
+        if (localizedStyles >= 0) {
+            return localized(localizedStyles, locale, zone);
+        }
         DateTimeFormatter f = new DateTimeFormatter(pattern, locale, zone);
         if (letters != null && isIso()) {
             f.letters = letters;
@@ -132,6 +146,7 @@ public final class DateTimeFormatter {
             f.literals = literals;
         }
         f.caseInsensitive = caseInsensitive;
+        f.strict = strict;
         return f;
     }
 
@@ -1345,9 +1360,13 @@ public final class DateTimeFormatter {
             if (f.month != Long.MIN_VALUE && f.day != Long.MIN_VALUE) {
                 check("MonthOfYear", f.month, 1, 12);
                 check("DayOfMonth", f.day, 1, 31);
-                // A day past the month's end but within 31 means its last day.
-                int length = LocalDate.of((int) year, (int) f.month, 1).lengthOfMonth();
-                d = LocalDate.of((int) year, (int) f.month, (int) Math.min(f.day, length));
+                if (strict) {
+                    d = LocalDate.of((int) year, (int) f.month, (int) f.day);
+                } else {
+                    // A day past the month's end but within 31 means its last day.
+                    int length = LocalDate.of((int) year, (int) f.month, 1).lengthOfMonth();
+                    d = LocalDate.of((int) year, (int) f.month, (int) Math.min(f.day, length));
+                }
             } else if (f.dayOfYear != Long.MIN_VALUE) {
                 d = LocalDate.ofYearDay((int) year, (int) f.dayOfYear);
             } else {
