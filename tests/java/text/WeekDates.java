@@ -92,7 +92,7 @@ public class WeekDates {
             StringBuilder sb = new StringBuilder(locale + " first " + c.getFirstDayOfWeek() + " min "
                 + c.getMinimalDaysInFirstWeek() + " supported " + c.isWeekDateSupported() + ":");
             int[][] dates = {{2015, 12, 27}, {2016, 1, 1}, {2020, 12, 31}, {2021, 1, 3}, {2024, 12, 30},
-                {2026, 12, 31}, {1582, 10, 15}, {1582, 10, 4}};
+                {2026, 12, 31}, {1582, 10, 15}, {1582, 10, 4}, {1582, 10, 24}, {1582, 12, 31}, {1583, 1, 1}};
             for (int[] ymd : dates) {
                 c.clear();
                 c.set(ymd[0], ymd[1] - 1, ymd[2]);

@@ -63,7 +63,9 @@ public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.i
 
     public static LocalDate ofYearDay(int year, int dayOfYear) {
         check("Year", year, -999999999, 999999999);
-        check("DayOfYear", dayOfYear, 1, 366);
+        if (dayOfYear < 1 || dayOfYear > 366) {
+            throw new DateTimeException("Invalid value for DayOfYear (valid values 1 - 365/366): " + dayOfYear);
+        }
         if (dayOfYear == 366 && !CivilDate.isLeap(year)) {
             throw new DateTimeException("Invalid date 'DayOfYear 366' as '" + year + "' is not a leap year");
         }

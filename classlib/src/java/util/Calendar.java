@@ -463,4 +463,8 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
         sb.append(']');
         return sb.toString();
     }
+
+    public final java.time.Instant toInstant() {
+        return java.time.Instant.ofEpochMilli(getTimeInMillis());
+    }
 }

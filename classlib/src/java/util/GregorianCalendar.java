@@ -224,7 +224,9 @@ public class GregorianCalendar extends Calendar {
         if (weekOfYear == 0) {
             long prevJan1 = fixedDate(year - 1, 1, 1);
             weekOfYear = weekNumber(prevJan1, jan1 - 1);
-        } else if (weekOfYear >= 52) {
+        } else {
+            // The last days of a year may be in week 1 of the next (the
+            // cut-over year has fewer weeks than the others).
             long nextJan1 = fixedDate(year + 1, 1, 1);
             long nextFirst = dayOfWeekOnOrBefore(nextJan1 + 6, getFirstDayOfWeek());
             int ndays = (int) (nextFirst - nextJan1);
@@ -694,5 +696,25 @@ public class GregorianCalendar extends Calendar {
 
     public int hashCode() {
         return super.hashCode() ^ (int) gregorianCutover;
+    }
+
+    public java.time.ZonedDateTime toZonedDateTime() {
+        return java.time.ZonedDateTime.ofInstant(java.time.Instant.ofEpochMilli(getTimeInMillis()),
+            getTimeZone().toZoneId());
+    }
+
+    /** A calendar at the instant and zone of the date-time, with ISO weeks and no Julian years. */
+    public static GregorianCalendar from(java.time.ZonedDateTime zdt) {
+        GregorianCalendar cal = new GregorianCalendar(TimeZone.getTimeZone(zdt.getZone()));
+        cal.setGregorianChange(new Date(Long.MIN_VALUE));
+        cal.setFirstDayOfWeek(MONDAY);
+        cal.setMinimalDaysInFirstWeek(4);
+        try {
+            cal.setTimeInMillis(Math.addExact(Math.multiplyExact(zdt.toEpochSecond(), 1000),
+                zdt.getNano() / 1000000));
+        } catch (ArithmeticException e) {
+            throw new IllegalArgumentException(e);
+        }
+        return cal;
     }
 }

@@ -42,6 +42,8 @@ public final class DateTimeFormatter {
     public static final DateTimeFormatter ISO_TIME = iso("HH:mm[:ss[F]][O]", "");
     public static final DateTimeFormatter ISO_INSTANT = iso("I", "");
     public static final DateTimeFormatter BASIC_ISO_DATE = iso("YMMdd[P]", "");
+    public static final DateTimeFormatter ISO_ORDINAL_DATE = iso("Y-DDD[O]", "");
+    public static final DateTimeFormatter ISO_WEEK_DATE = isoWeeks(iso("K-'W'ww-e[O]", ""));
     public static final DateTimeFormatter RFC_1123_DATE_TIME = new DateTimeFormatter(
         "EEE, d MMM yyyy HH:mm:ss W", Locale.ENGLISH, true);
 
@@ -57,12 +59,27 @@ public final class DateTimeFormatter {
     private boolean strict;
     // Styles of a localized formatter (date * 8 + time), whose pattern follows its locale; -1 for the others.
     private int localizedStyles = -1;
+    // Weeks by the ISO rule (from Monday, four days in week 1) whatever the locale.
+    private boolean isoWeeks;
 
     private DateTimeFormatter(String pattern, Locale locale, ZoneId zone) {
         this.pattern = pattern;
         this.locale = locale;
         this.zone = zone;
         compile(pattern, false);
+    }
+
+    // Another formatter's compiled layout and rules with another locale or zone.
+    private DateTimeFormatter(DateTimeFormatter from, Locale locale, ZoneId zone) {
+        this.pattern = from.pattern;
+        this.locale = locale;
+        this.zone = zone;
+        this.letters = from.letters;
+        this.counts = from.counts;
+        this.literals = from.literals;
+        this.caseInsensitive = from.caseInsensitive;
+        this.strict = from.strict;
+        this.isoWeeks = from.isoWeeks;
     }
 
     private DateTimeFormatter(String isoPattern, boolean iso) {
@@ -75,6 +92,11 @@ public final class DateTimeFormatter {
         this.zone = null;
         this.caseInsensitive = true;
         compile(isoPattern, true);
+    }
+
+    private static DateTimeFormatter isoWeeks(DateTimeFormatter f) {
+        f.isoWeeks = true;
+        return f;
     }
 
     private static DateTimeFormatter iso(String layout, String unused) {
@@ -139,25 +161,9 @@ public final class DateTimeFormatter {
         if (localizedStyles >= 0) {
             return localized(localizedStyles, locale, zone);
         }
-        DateTimeFormatter f = new DateTimeFormatter(pattern, locale, zone);
-        if (letters != null && isIso()) {
-            f.letters = letters;
-            f.counts = counts;
-            f.literals = literals;
-        }
-        f.caseInsensitive = caseInsensitive;
-        f.strict = strict;
-        return f;
+        return new DateTimeFormatter(this, locale, zone);
     }
 
-    private boolean isIso() {
-        for (char c : letters) {
-            if (c >= ISO_YEAR && c <= ISO_SECONDS) {
-                return true;
-            }
-        }
-        return false;
-    }
 
     private void compile(String p, boolean iso) {
         ArrayList<Object> items = new ArrayList<Object>();
@@ -210,6 +216,7 @@ public final class DateTimeFormatter {
                 if (iso) {
                     switch (c) {
                     case 'Y': letter = ISO_YEAR; break;
+                    case 'K': letter = 'Y'; count = 4; break;
                     case 'F': letter = ISO_FRACTION; count = 0; break;
                     case 'O': letter = ISO_OFFSET; break;
                     case 'P': letter = ISO_OFFSET; count = 2; break;
@@ -497,6 +504,10 @@ public final class DateTimeFormatter {
         if (weekStart != 0) {
             return weekStart;
         }
+        if (isoWeeks) {
+            weekStart = 1;
+            return weekStart;
+        }
         int calendarDay = kiv.text.LocaleData.intValue(locale, kiv.text.LocaleData.WEEK_RULE, 0, null,
             java.util.Calendar.SUNDAY);
         weekStart = calendarDay == java.util.Calendar.SUNDAY ? 7 : calendarDay - 1;
@@ -508,6 +519,9 @@ public final class DateTimeFormatter {
     private int weekMinimalDays;
 
     private int minimalDays() {
+        if (weekMinimalDays == 0 && isoWeeks) {
+            weekMinimalDays = 4;
+        }
         if (weekMinimalDays == 0) {
             weekMinimalDays = kiv.text.LocaleData.intValue(locale, kiv.text.LocaleData.WEEK_RULE, 1, null, 1);
         }
@@ -1392,7 +1406,9 @@ public final class DateTimeFormatter {
             return null;
         }
         try {
-            String rule = "[WeekFields[" + java.time.DayOfWeek.of(firstDayOfWeek()) + "," + minimalDays() + "]]";
+            // The ISO week fields are named without a rule; a locale's carry it.
+            String rule = isoWeeks ? ""
+                : "[WeekFields[" + java.time.DayOfWeek.of(firstDayOfWeek()) + "," + minimalDays() + "]]";
             long day = f.localDayOfWeek;
             if (day != Long.MIN_VALUE) {
                 check("DayOfWeek" + rule, day, 1, 7);
@@ -1403,6 +1419,13 @@ public final class DateTimeFormatter {
             }
             if (f.weekOfWeekBasedYear != Long.MIN_VALUE && f.weekBasedYear != Long.MIN_VALUE) {
                 long week = f.weekOfWeekBasedYear;
+                if (isoWeeks && f.weekBasedYear >= -999999999 && f.weekBasedYear <= 999999999) {
+                    // Strictly the weeks the year has: 53 when it starts on a
+                    // Thursday, or on a Wednesday in a leap year.
+                    LocalDate jan1 = LocalDate.of((int) f.weekBasedYear, 1, 1);
+                    int dow = jan1.getDayOfWeek().getValue();
+                    check("WeekOfWeekBasedYear", week, 1, dow == 4 || (dow == 3 && jan1.isLeapYear()) ? 53 : 52);
+                }
                 if (week < 1 || week > 53) {
                     throw new DateTimeException("Invalid value for WeekOfWeekBasedYear" + rule
                         + " (valid values 1 - 52/53): " + week);
