@@ -8,8 +8,9 @@ import java.nio.charset.CoderResult;
 /**
  * UTF-32 in three forms: "UTF-32" decodes by a leading byte-order mark in
  * either order (big-endian without one) and encodes big-endian without a
- * mark; UTF-32BE and UTF-32LE have a fixed order. Four bytes that are no
- * code point (past U+10FFFF or a surrogate) are malformed.
+ * mark; UTF-32BE and UTF-32LE have a fixed order and pass over a leading
+ * mark of that order. Four bytes past U+10FFFF are malformed; surrogate
+ * code points decode to their char, as Java's decoders do.
  */
 public final class Utf32Charset extends Charset {
 
@@ -40,6 +41,7 @@ public final class Utf32Charset extends Charset {
 
         private final int expected;
         private int current;
+        private boolean atStart = true;
 
         Decoder(Charset cs, int expected) {
             super(cs, 0.25f, 1.0f);
@@ -57,21 +59,25 @@ public final class Utf32Charset extends Charset {
 
         protected CoderResult decodeArray(byte[] src, int sp, int sl, char[] dst, int dp, int dl) {
             while (sl - sp > 3) {
-                if (current == NONE) {
-                    current = BIG;
+                if (atStart) {
+                    atStart = false;
+                    boolean detect = current == NONE;
+                    if (detect) {
+                        current = BIG;
+                    }
                     int mark = unit(src, sp);
                     if (mark == 0xfeff) {
                         sp += 4;
                         continue;
                     }
-                    if (mark == 0xfffe0000) {
+                    if (detect && mark == 0xfffe0000) {
                         current = LITTLE;
                         sp += 4;
                         continue;
                     }
                 }
                 int cp = unit(src, sp);
-                if (cp < 0 || cp > Character.MAX_CODE_POINT || (cp >= 0xd800 && cp <= 0xdfff)) {
+                if (cp < 0 || cp > Character.MAX_CODE_POINT) {
                     return stop(CoderResult.malformedForLength(4), sp, dp);
                 }
                 if (cp >= Character.MIN_SUPPLEMENTARY_CODE_POINT) {
@@ -93,6 +99,7 @@ public final class Utf32Charset extends Charset {
 
         protected void implReset() {
             current = expected;
+            atStart = true;
         }
     }
 
