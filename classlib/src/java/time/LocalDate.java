@@ -8,7 +8,8 @@ import java.time.temporal.TemporalUnit;
 import kiv.util.CivilDate;
 
 /** A date without time or zone in the ISO calendar. */
-public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.io.Serializable {
+public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.time.temporal.TemporalAdjuster,
+        java.io.Serializable {
     public static final LocalDate MIN = new LocalDate(-999999999, 1, 1);
     public static final LocalDate MAX = new LocalDate(999999999, 12, 31);
     public static final LocalDate EPOCH = new LocalDate(1970, 1, 1);
@@ -124,6 +125,18 @@ public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.i
 
     public int lengthOfYear() {
         return isLeapYear() ? 366 : 365;
+    }
+
+    public LocalDate with(java.time.temporal.TemporalAdjuster adjuster) {
+        if (adjuster instanceof LocalDate) {
+            return (LocalDate) adjuster;
+        }
+        return (LocalDate) adjuster.adjustInto(this);
+    }
+
+    /** This date in place of the date of a date or date-time, keeping its time. */
+    public java.time.temporal.Temporal adjustInto(java.time.temporal.Temporal temporal) {
+        return java.time.temporal.TemporalAdjusters.ofDateAdjuster(d -> this).adjustInto(temporal);
     }
 
     public LocalDate withYear(int year) {

@@ -140,6 +140,14 @@ public final class ZonedDateTime implements java.time.chrono.ChronoZonedDateTime
         return dateTime.getNano();
     }
 
+    /** A new date keeps the time of day and, where it is still valid, the offset. */
+    public ZonedDateTime with(java.time.temporal.TemporalAdjuster adjuster) {
+        if (adjuster instanceof LocalDate) {
+            return resolveLocal(LocalDateTime.of((LocalDate) adjuster, dateTime.toLocalTime()));
+        }
+        return (ZonedDateTime) adjuster.adjustInto(this);
+    }
+
     public ZonedDateTime withEarlierOffsetAtOverlap() {
         return withOverlapOffset(true);
     }
