@@ -627,7 +627,9 @@ public class GregorianCalendar extends Calendar {
         int year = internalGet(ERA) == BC ? 1 - internalGet(YEAR) : internalGet(YEAR);
         int weekOfYear = internalGet(WEEK_OF_YEAR);
         if (internalGet(MONTH) == JANUARY) {
-            if (weekOfYear >= 52) {
+            // January's own weeks are the first six; a higher number is the
+            // last week of the year before (week 51 after the short cut-over year).
+            if (weekOfYear > 6) {
                 year--;
             }
         } else if (weekOfYear == 1) {
