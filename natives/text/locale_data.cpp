@@ -7,6 +7,7 @@
 #include <unicode/ucurr.h>
 #include <unicode/udat.h>
 #include <unicode/uloc.h>
+#include <unicode/ustring.h>
 #include <unicode/unum.h>
 
 #include <cstring>
@@ -130,12 +131,14 @@ ObjectHandle currencyCode(const char* locale) {
     return newText(code, length);
 }
 
-ObjectHandle currencySymbol(const char* locale, const std::u16string& code) {
+// Index 0: the currency's symbol in the locale; 1: its display name.
+ObjectHandle currencySymbol(const char* locale, int index, const std::u16string& code) {
     if (code.size() != 3) return 0;
     UErrorCode status = U_ZERO_ERROR;
     UBool isChoice = false;
     int32_t length = 0;
-    const UChar* name = ucurr_getName(code.c_str(), locale, UCURR_SYMBOL_NAME, &isChoice, &length, &status);
+    const UChar* name = ucurr_getName(code.c_str(), locale, index == 1 ? UCURR_LONG_NAME : UCURR_SYMBOL_NAME,
+                                      &isChoice, &length, &status);
     return U_FAILURE(status) || !name ? 0 : newText(name, length);
 }
 
@@ -188,34 +191,60 @@ ObjectHandle canonicalId(const char* locale) {
 }
 
 // One open collator, kept for the next comparison: programs sort with one
-// Collator at a time, and opening one costs far more than a comparison.
+// Collator at a time, and opening one (with the rules below) costs far more
+// than a comparison. Strength and decomposition are set on it per call.
 struct CollatorCache {
     std::string locale;
-    int strength = -1;
-    int decomposition = -1;
     UCollator* collator = nullptr;
 };
 
+// Java's collators weigh ASCII punctuation and symbols as characters of
+// their own, in this order and before the digits; only the space and the
+// hyphen are passed over, differing as an accent would. These rules follow
+// the locale's own ('' is the apostrophe).
+constexpr const char* kJavaPunctuationRules =
+    "&\\u0301;' ';'-'"
+    "&[before 1]0<'_'<','<';'<':'<'!'<'?'<'/'<'.'<'`'<'^'<'~'<''<'\"'<'('<')'<'['<']'<'{'<'}'"
+    "<'@'<'$'<'*'<'\\\\'<'&'<'#'<'%'<'+'<'<'<'='<'>'<'|'"
+    // The ligatures æ and œ and the sharp s differ from ae, oe and ss only as case does.
+    "&AE<<<\\u00e6<<<\\u00c6&OE<<<\\u0153<<<\\u0152&SS<<<\\u00df";
+
+UCollator* openCollator(const std::string& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* base = ucol_open(locale.c_str(), &status);
+    if (U_FAILURE(status)) return nullptr;
+    int32_t length = 0;
+    const UChar* own = ucol_getRules(base, &length);
+    std::u16string rules(reinterpret_cast<const char16_t*>(own), static_cast<size_t>(length));
+    UChar extra[512];
+    int32_t extraLength = u_unescape(kJavaPunctuationRules, extra, 512);
+    rules.append(reinterpret_cast<const char16_t*>(extra), static_cast<size_t>(extraLength));
+    UParseError parseError;
+    UErrorCode ruleStatus = U_ZERO_ERROR;
+    UCollator* collator = ucol_openRules(reinterpret_cast<const UChar*>(rules.data()),
+                                         static_cast<int32_t>(rules.size()), UCOL_DEFAULT, UCOL_DEFAULT_STRENGTH,
+                                         &parseError, &ruleStatus);
+    if (U_FAILURE(ruleStatus)) return base;  // the locale's own order of punctuation
+    ucol_close(base);
+    // French compares accents from the end of the word.
+    if (locale.rfind("fr", 0) == 0) ucol_setAttribute(collator, UCOL_FRENCH_COLLATION, UCOL_ON, &ruleStatus);
+    return collator;
+}
+
 UCollator* collatorFor(const std::string& locale, int strength, int decomposition) {
     static CollatorCache cache;
-    if (cache.collator && cache.locale == locale && cache.strength == strength &&
-        cache.decomposition == decomposition)
-        return cache.collator;
+    if (!cache.collator || cache.locale != locale) {
+        UCollator* collator = openCollator(locale);
+        if (!collator) return nullptr;
+        if (cache.collator) ucol_close(cache.collator);
+        cache = CollatorCache{locale, collator};
+    }
     UErrorCode status = U_ZERO_ERROR;
-    UCollator* collator = ucol_open(locale.c_str(), &status);
-    if (U_FAILURE(status)) return nullptr;
     // java.text.Collator: PRIMARY 0, SECONDARY 1, TERTIARY 2, IDENTICAL 3.
     static const UColAttributeValue strengths[] = {UCOL_PRIMARY, UCOL_SECONDARY, UCOL_TERTIARY, UCOL_IDENTICAL};
-    ucol_setStrength(collator, strengths[strength >= 0 && strength < 4 ? strength : 2]);
-    ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, decomposition > 0 ? UCOL_ON : UCOL_OFF, &status);
-    // Java's collators pass over spaces and punctuation (the library breaks
-    // the remaining ties), and French compares accents from the end.
-    ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, &status);
-    if (locale.rfind("fr", 0) == 0)
-        ucol_setAttribute(collator, UCOL_FRENCH_COLLATION, UCOL_ON, &status);
-    if (cache.collator) ucol_close(cache.collator);
-    cache = CollatorCache{locale, strength, decomposition, collator};
-    return collator;
+    ucol_setStrength(cache.collator, strengths[strength >= 0 && strength < 4 ? strength : 2]);
+    ucol_setAttribute(cache.collator, UCOL_NORMALIZATION_MODE, decomposition > 0 ? UCOL_ON : UCOL_OFF, &status);
+    return cache.collator;
 }
 
 int32_t unpackStrength(int32_t options) { return options & 0xFF; }
@@ -247,7 +276,7 @@ Slot localeDataText(Slot* args) {
     case NUMBER_PATTERN: return numberPattern(locale.c_str(), index);
     case DATE_PATTERN: return datePattern(locale.c_str(), index);
     case CURRENCY_CODE: return currencyCode(locale.c_str());
-    case CURRENCY_SYMBOL: return currencySymbol(locale.c_str(), charsOf(arg));
+    case CURRENCY_SYMBOL: return currencySymbol(locale.c_str(), index, charsOf(arg));
     case CURRENCY_DIGITS: return currencyDigits(charsOf(arg));
     case WEEK_RULE: return weekRule(locale.c_str(), index);
     case DISPLAY_NAME: return displayName(locale.c_str(), index, localeIdOf(arg));

@@ -3,6 +3,12 @@
 // ends of the int and long ranges. Floats print widened to double (the
 // reference JDK's Float.toString is not always the shortest text).
 public class MathRounding {
+    // Operands as text, subnormals below 1e-322 by their bits: JDK 17 and
+    // JDK 19+ print some of them with different digits (1.0E-323, 9.9E-324).
+    static String operand(double d) {
+        return d != 0 && Math.abs(d) < 1e-322 ? "bits " + Long.toHexString(Double.doubleToLongBits(d)) : String.valueOf(d);
+    }
+
     static final double[] VALUES = {
         0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994,
         2147483647.5, -2147483648.5, 1e19, -1e19, 4503599627370497.0, 9.223372036854775807E18,
@@ -26,7 +32,7 @@ public class MathRounding {
             {Double.POSITIVE_INFINITY, 2}, {2, Double.POSITIVE_INFINITY}, {1e300, 3}, {Double.MIN_VALUE * 3, Double.MIN_VALUE * 2},
         };
         for (double[] p : pairs) {
-            System.out.println("IEEEremainder(" + p[0] + ", " + p[1] + ") = " + Math.IEEEremainder(p[0], p[1])
+            System.out.println("IEEEremainder(" + operand(p[0]) + ", " + operand(p[1]) + ") = " + Math.IEEEremainder(p[0], p[1])
                     + " " + StrictMath.IEEEremainder(p[0], p[1]) + "; % " + (p[0] % p[1]));
         }
         String[] texts = {"NaN", "-Infinity", "1e400", "-1e-400", "2147483648", "1e19"};

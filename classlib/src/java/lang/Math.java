@@ -436,4 +436,105 @@ public final class Math {
         }
         return Double.longBitsToDouble(bits + 1) - Double.longBitsToDouble(bits);
     }
+
+    public static float ulp(float f) {
+        if (f != f) {
+            return f;
+        }
+        if (Float.isInfinite(f)) {
+            return Float.POSITIVE_INFINITY;
+        }
+        int bits = Float.floatToRawIntBits(abs(f));
+        if (bits >= 0x7f000000) {
+            return Float.intBitsToFloat(bits) - Float.intBitsToFloat(bits - 1);
+        }
+        return Float.intBitsToFloat(bits + 1) - Float.intBitsToFloat(bits);
+    }
+
+    public static int getExponent(double d) {
+        return (int) ((Double.doubleToRawLongBits(d) >>> 52) & 0x7ff) - 1023;
+    }
+
+    public static int getExponent(float f) {
+        return ((Float.floatToRawIntBits(f) >>> 23) & 0xff) - 127;
+    }
+
+    public static double copySign(double magnitude, double sign) {
+        return Double.longBitsToDouble((Double.doubleToRawLongBits(magnitude) & 0x7fffffffffffffffL)
+            | (Double.doubleToRawLongBits(sign) & 0x8000000000000000L));
+    }
+
+    public static float copySign(float magnitude, float sign) {
+        return Float.intBitsToFloat((Float.floatToRawIntBits(magnitude) & 0x7fffffff)
+            | (Float.floatToRawIntBits(sign) & 0x80000000));
+    }
+
+    // The neighbour of a value in the given direction: bits one step away
+    // from zero for a positive move from a positive value, and so on; zeros
+    // step to the smallest subnormal of the direction's sign.
+    public static double nextUp(double d) {
+        if (d != d || d == Double.POSITIVE_INFINITY) {
+            return d;
+        }
+        d += 0.0;
+        long bits = Double.doubleToRawLongBits(d);
+        return Double.longBitsToDouble(bits + (d >= 0.0 ? 1 : -1));
+    }
+
+    public static float nextUp(float f) {
+        if (f != f || f == Float.POSITIVE_INFINITY) {
+            return f;
+        }
+        f += 0.0f;
+        int bits = Float.floatToRawIntBits(f);
+        return Float.intBitsToFloat(bits + (f >= 0.0f ? 1 : -1));
+    }
+
+    public static double nextDown(double d) {
+        if (d != d || d == Double.NEGATIVE_INFINITY) {
+            return d;
+        }
+        if (d == 0.0) {
+            return -Double.MIN_VALUE;
+        }
+        long bits = Double.doubleToRawLongBits(d);
+        return Double.longBitsToDouble(bits + (d > 0.0 ? -1 : 1));
+    }
+
+    public static float nextDown(float f) {
+        if (f != f || f == Float.NEGATIVE_INFINITY) {
+            return f;
+        }
+        if (f == 0.0f) {
+            return -Float.MIN_VALUE;
+        }
+        int bits = Float.floatToRawIntBits(f);
+        return Float.intBitsToFloat(bits + (f > 0.0f ? -1 : 1));
+    }
+
+    public static double nextAfter(double start, double direction) {
+        if (start > direction) {
+            return nextDown(start);
+        }
+        if (start < direction) {
+            return nextUp(start);
+        }
+        if (start == direction) {
+            return direction;
+        }
+        return start + direction;
+    }
+
+    public static float nextAfter(float start, double direction) {
+        if (start > direction) {
+            return nextDown(start);
+        }
+        if (start < direction) {
+            return nextUp(start);
+        }
+        if (start == direction) {
+            return (float) direction;
+        }
+        return start + (float) direction;
+    }
 }

@@ -128,4 +128,52 @@ public final class StrictMath {
     public static double signum(double d) {
         return Math.signum(d);
     }
+
+    public static double ulp(double d) {
+        return Math.ulp(d);
+    }
+
+    public static float ulp(float f) {
+        return Math.ulp(f);
+    }
+
+    public static double nextUp(double d) {
+        return Math.nextUp(d);
+    }
+
+    public static float nextUp(float f) {
+        return Math.nextUp(f);
+    }
+
+    public static double nextDown(double d) {
+        return Math.nextDown(d);
+    }
+
+    public static float nextDown(float f) {
+        return Math.nextDown(f);
+    }
+
+    public static double nextAfter(double start, double direction) {
+        return Math.nextAfter(start, direction);
+    }
+
+    public static float nextAfter(float start, double direction) {
+        return Math.nextAfter(start, direction);
+    }
+
+    public static double copySign(double magnitude, double sign) {
+        return Math.copySign(magnitude, sign);
+    }
+
+    public static float copySign(float magnitude, float sign) {
+        return Math.copySign(magnitude, sign);
+    }
+
+    public static int getExponent(double d) {
+        return Math.getExponent(d);
+    }
+
+    public static int getExponent(float f) {
+        return Math.getExponent(f);
+    }
 }

@@ -265,17 +265,54 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         char[] b = other.chars;
         int n = Math.min(a.length, b.length);
         for (int i = 0; i < n; i++) {
-            char x = a[i];
-            char y = b[i];
-            if (x != y) {
-                x = Character.toLowerCase(Character.toUpperCase(x));
-                y = Character.toLowerCase(Character.toUpperCase(y));
-                if (x != y) {
-                    return x - y;
+            if (a[i] == b[i]) {
+                continue;
+            }
+            int d = compareIgnoringCase(a[i], b[i]);
+            if (d == 0) {
+                continue;
+            }
+            // Chars of surrogate pairs compare as the whole code points.
+            int x = codePointAround(a, i, 0, a.length);
+            int y = codePointAround(b, i, 0, b.length);
+            if (x != a[i] || y != b[i]) {
+                d = compareIgnoringCase(x, y);
+                if (d == 0) {
+                    if (Character.isHighSurrogate(a[i])) {
+                        i++;
+                    }
+                    continue;
                 }
             }
+            return d;
         }
         return a.length - b.length;
+    }
+
+    // Upper cases first, then the lower cases of those, as Java compares ignoring case.
+    private static int compareIgnoringCase(int x, int y) {
+        x = Character.toUpperCase(x);
+        y = Character.toUpperCase(y);
+        if (x != y) {
+            x = Character.toLowerCase(x);
+            y = Character.toLowerCase(y);
+            if (x != y) {
+                return x - y;
+            }
+        }
+        return 0;
+    }
+
+    // The code point of the surrogate pair a[i] belongs to (within [start, end)), else a[i].
+    private static int codePointAround(char[] a, int i, int start, int end) {
+        char c = a[i];
+        if (Character.isHighSurrogate(c) && i + 1 < end && Character.isLowSurrogate(a[i + 1])) {
+            return Character.toCodePoint(c, a[i + 1]);
+        }
+        if (Character.isLowSurrogate(c) && i - 1 >= start && Character.isHighSurrogate(a[i - 1])) {
+            return Character.toCodePoint(a[i - 1], c);
+        }
+        return c;
     }
 
     public boolean regionMatches(int toffset, String other, int ooffset, int len) {
@@ -293,8 +330,16 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         for (int i = 0; i < len; i++) {
             char a = chars[toffset + i];
             char b = other.chars[ooffset + i];
-            if (a != b && !sameIgnoringCase(a, b)) {
+            if (a == b || sameIgnoringCase(a, b)) {
+                continue;
+            }
+            int x = codePointAround(chars, toffset + i, toffset, toffset + len);
+            int y = codePointAround(other.chars, ooffset + i, ooffset, ooffset + len);
+            if ((x == a && y == b) || compareIgnoringCase(x, y) != 0) {
                 return false;
+            }
+            if (Character.isHighSurrogate(a)) {
+                i++;
             }
         }
         return true;

@@ -191,6 +191,13 @@ public final class System {
         p.setProperty("native.encoding", codeset);
         p.setProperty("sun.jnu.encoding", codeset);
         p.setProperty("file.encoding", codeset);
+        // The user's locale from the environment, which -Duser.language and
+        // the like below replace one by one.
+        String[] userLocale = environmentLocale();
+        p.setProperty("user.language", userLocale[0]);
+        if (userLocale[1].length() > 0) {
+            p.setProperty("user.country", userLocale[1]);
+        }
         String tmp = getenvQuietly("TMPDIR");
         p.setProperty("java.io.tmpdir", tmp != null ? tmp : "/tmp");
         // Last, so that the command line's -D properties win over every default.
@@ -202,6 +209,59 @@ public final class System {
             }
         }
         return p;
+    }
+
+    /**
+     * Language and country of the locale named in LC_ALL, LC_CTYPE or LANG
+     * (the first one set): "de_DE.UTF-8" gives de and DE; C, POSIX, no
+     * locale or a malformed name give en and US, C.UTF-8 en alone.
+     */
+    private static String[] environmentLocale() {
+        String[] vars = {"LC_ALL", "LC_CTYPE", "LANG"};
+        String spec = null;
+        for (int i = 0; i < vars.length && spec == null; i++) {
+            String v = getenvQuietly(vars[i]);
+            if (v != null && v.length() > 0) {
+                spec = v;
+            }
+        }
+        String[] us = {"en", "US"};
+        if (spec == null || spec.equals("C") || spec.equals("POSIX")) {
+            return us;
+        }
+        if (spec.startsWith("C.") || spec.startsWith("POSIX.")) {
+            return new String[] {"en", ""};
+        }
+        int end = spec.length();
+        int dot = spec.indexOf('.');
+        if (dot >= 0) {
+            end = dot;
+        }
+        int at = spec.indexOf('@');
+        if (at >= 0 && at < end) {
+            end = at;
+        }
+        String name = spec.substring(0, end);
+        int bar = name.indexOf('_');
+        String language = bar < 0 ? name : name.substring(0, bar);
+        String country = bar < 0 ? "" : name.substring(bar + 1);
+        if (!isLetters(language, 1) || !isLetters(country, 0)) {
+            return us;
+        }
+        return new String[] {language.toLowerCase(), country.toUpperCase()};
+    }
+
+    private static boolean isLetters(String s, int minLength) {
+        if (s.length() < minLength || s.length() > 8) {
+            return false;
+        }
+        for (int i = 0; i < s.length(); i++) {
+            char c = s.charAt(i);
+            if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z')) {
+                return false;
+            }
+        }
+        return true;
     }
 
     /**

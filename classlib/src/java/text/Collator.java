@@ -79,37 +79,11 @@ public abstract class Collator implements Comparator<Object>, Cloneable {
             throw new NullPointerException();
         }
         int r = LocaleData.compare(locale, strength, decmp, a, b);
-        if (r == 0 && strength != PRIMARY) {
-            // Equal but for spaces and punctuation: the text with fewer of them comes first.
-            r = ignorables(a) - ignorables(b);
-        }
         return r < 0 ? -1 : (r > 0 ? 1 : 0);
     }
 
     byte[] keyBytes(String s) {
-        byte[] key = LocaleData.collationKey(locale, strength, decmp, s);
-        if (strength == PRIMARY) {
-            return key;
-        }
-        byte[] out = new byte[key.length + 1];
-        System.arraycopy(key, 0, out, 0, key.length);
-        out[key.length] = (byte) Math.min(ignorables(s), 255);
-        return out;
-    }
-
-    private static final String PUNCTUATION =
-        "!\"#%&'()*,-./:;?@[\\]_{}\u00a1\u00a7\u00ab\u00b6\u00b7\u00bb\u00bf\u2010\u2011\u2012\u2013\u2014\u2018\u2019\u201c\u201d\u2026";
-
-    // Spaces and punctuation, which the comparison passes over.
-    private static int ignorables(String s) {
-        int n = 0;
-        for (int i = 0; i < s.length(); i++) {
-            char c = s.charAt(i);
-            if (Character.isWhitespace(c) || c == '\u00a0' || PUNCTUATION.indexOf(c) >= 0) {
-                n++;
-            }
-        }
-        return n;
+        return LocaleData.collationKey(locale, strength, decmp, s);
     }
 
     public Object clone() {

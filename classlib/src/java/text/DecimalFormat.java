@@ -482,21 +482,24 @@ public class DecimalFormat extends NumberFormat {
     // The value 0.digits * 10^decimalAt with its sign, divided by the multiplier:
     // a Long when it is an integer that fits, else a Double.
     private Number toNumber(String digitText, long decimalAt, boolean negative) {
-        int count = digitText.length();
-        while (count > 0 && digitText.charAt(count - 1) == '0') {
-            count--;
-        }
-        digitText = digitText.substring(0, count);
         if (parseBigDecimal) {
-            java.math.BigDecimal d = count == 0 ? java.math.BigDecimal.ZERO
+            // The digits as written, trailing zeros too: "1.50" is 1.50 and "0.00" is 0.00.
+            int length = digitText.length();
+            java.math.BigDecimal d = length == 0
+                ? java.math.BigDecimal.valueOf(0, (int) Math.max(Integer.MIN_VALUE, Math.min(Integer.MAX_VALUE, -decimalAt)))
                 : new java.math.BigDecimal(new BigInteger(digitText), (int) Math.max(Integer.MIN_VALUE,
-                    Math.min(Integer.MAX_VALUE, count - decimalAt)));
+                    Math.min(Integer.MAX_VALUE, length - decimalAt)));
             if (negative) {
                 d = d.negate();
             }
             return multiplier == 1 || multiplier == 0 ? d
                 : d.divide(java.math.BigDecimal.valueOf(multiplier), java.math.MathContext.DECIMAL128);
         }
+        int count = digitText.length();
+        while (count > 0 && digitText.charAt(count - 1) == '0') {
+            count--;
+        }
+        digitText = digitText.substring(0, count);
         if (count == 0) {
             if (negative && !isParseIntegerOnly()) {
                 return new Double(-0.0);

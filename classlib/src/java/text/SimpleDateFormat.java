@@ -191,7 +191,7 @@ public class SimpleDateFormat extends DateFormat {
         }
         case 'y':
         case 'Y': {
-            int year = letter == 'y' ? c.get(Calendar.YEAR) : weekYear();
+            int year = letter == 'Y' && c.isWeekDateSupported() ? c.getWeekYear() : c.get(Calendar.YEAR);
             if (count == 2) {
                 zeroPad(out, year % 100, 2);
             } else {
@@ -301,19 +301,6 @@ public class SimpleDateFormat extends DateFormat {
         }
     }
 
-    private int weekYear() {
-        int year = calendar.get(Calendar.YEAR);
-        int week = calendar.get(Calendar.WEEK_OF_YEAR);
-        int month = calendar.get(Calendar.MONTH);
-        if (week == 1 && month == Calendar.DECEMBER) {
-            return year + 1;
-        }
-        if (week >= 52 && month == Calendar.JANUARY) {
-            return year - 1;
-        }
-        return year;
-    }
-
     private static void zeroPad(StringBuffer out, int value, int count) {
         String s = Integer.toString(Math.abs(value));
         if (value < 0) {
@@ -327,12 +314,87 @@ public class SimpleDateFormat extends DateFormat {
 
     // ---- parsing ----
 
+    /**
+     * Field values in the order a text gave them. They are applied to a
+     * cleared calendar in that order, so its usual resolution (the most
+     * recently set group of fields wins) decides; the week year is kept
+     * apart and, when given after any calendar year, places the date by
+     * week year, week and day of the week.
+     */
+    private static final class ParsedFields {
+        static final int WEEK_YEAR = Calendar.FIELD_COUNT;
+        final int[] values = new int[Calendar.FIELD_COUNT + 1];
+        final int[] order = new int[Calendar.FIELD_COUNT + 1];
+        int next = 1;
+
+        void set(int field, int value) {
+            values[field] = value;
+            order[field] = next++;
+        }
+
+        boolean isSet(int field) {
+            return order[field] != 0;
+        }
+
+        void addYears(int years) {
+            values[Calendar.YEAR] += years;
+            values[WEEK_YEAR] += years;
+        }
+
+        Calendar establish(Calendar calendar) {
+            Calendar c = (Calendar) calendar.clone();
+            boolean weekDate = isSet(WEEK_YEAR) && order[WEEK_YEAR] > order[Calendar.YEAR];
+            if (weekDate && !c.isWeekDateSupported()) {
+                if (!isSet(Calendar.YEAR)) {
+                    set(Calendar.YEAR, values[WEEK_YEAR]);
+                }
+                weekDate = false;
+            }
+            c.clear();
+            for (int stamp = 1; stamp < next; stamp++) {
+                for (int field = 0; field < Calendar.FIELD_COUNT; field++) {
+                    if (order[field] == stamp) {
+                        c.set(field, values[field]);
+                        break;
+                    }
+                }
+            }
+            if (weekDate) {
+                int weekOfYear = isSet(Calendar.WEEK_OF_YEAR) ? values[Calendar.WEEK_OF_YEAR] : 1;
+                int dayOfWeek = isSet(Calendar.DAY_OF_WEEK) ? values[Calendar.DAY_OF_WEEK] : c.getFirstDayOfWeek();
+                if ((dayOfWeek < Calendar.SUNDAY || dayOfWeek > Calendar.SATURDAY) && c.isLenient()) {
+                    // Out of range only from an ISO day number ('u'): count it on from Monday.
+                    if (dayOfWeek >= 8) {
+                        dayOfWeek--;
+                        weekOfYear += dayOfWeek / 7;
+                        dayOfWeek = dayOfWeek % 7 + 1;
+                    } else {
+                        while (dayOfWeek <= 0) {
+                            dayOfWeek += 7;
+                            weekOfYear--;
+                        }
+                    }
+                    dayOfWeek = calendarDayOfWeek(dayOfWeek);
+                }
+                c.setWeekDate(values[WEEK_YEAR], weekOfYear, dayOfWeek);
+            }
+            return c;
+        }
+    }
+
+    // The Calendar day of the week of an ISO day number (1 Monday .. 7 Sunday); other numbers stay as they are.
+    static int calendarDayOfWeek(int isoDay) {
+        if (isoDay < 1 || isoDay > 7) {
+            return isoDay;
+        }
+        return isoDay == 7 ? Calendar.SUNDAY : isoDay + 1;
+    }
+
     public Date parse(String text, ParsePosition pos) {
         int start = pos.getIndex();
         int position = start;
-        Calendar c = (Calendar) calendar.clone();
-        c.clear();
-        int ambiguousYearAt = -1;
+        ParsedFields parsed = new ParsedFields();
+        boolean[] ambiguousYear = {false};
         for (int i = 0; i < letters.length; i++) {
             if (letters[i] == 0) {
                 String lit = literals[i];
@@ -352,34 +414,23 @@ public class SimpleDateFormat extends DateFormat {
                 continue;
             }
             boolean abutting = i + 1 < letters.length && letters[i + 1] != 0 && isNumeric(letters[i + 1], counts[i + 1]);
-            int[] result = parseField(text, position, letters[i], counts[i], abutting, c);
-            if (result == null) {
+            int end = parseField(text, position, letters[i], counts[i], abutting, parsed, ambiguousYear);
+            if (end < 0) {
                 pos.setErrorIndex(position);
                 pos.setIndex(start);
                 return null;
             }
-            if (letters[i] == 'y' && result[1] == -2) {
-                ambiguousYearAt = c.get(Calendar.YEAR);
-            }
-            position = result[0];
-        }
-        if (ambiguousYearAt >= 0) {
-            int year = ambiguousYearAt + (defaultCenturyStartYear / 100) * 100;
-            if (year < defaultCenturyStartYear) {
-                year += 100;
-            }
-            c.set(Calendar.YEAR, year);
-            try {
-                if (c.getTime().before(defaultCenturyStart)) {
-                    c.set(Calendar.YEAR, year + 100);
-                }
-            } catch (IllegalArgumentException e) {
-                // left to the check below
-            }
+            position = end;
         }
         Date d;
         try {
-            d = c.getTime();
+            d = parsed.establish(calendar).getTime();
+            // A two-digit year equal to the default century's start year may
+            // fall before its start: it then means the year a century later.
+            if (ambiguousYear[0] && d.before(defaultCenturyStart)) {
+                parsed.addYears(100);
+                d = parsed.establish(calendar).getTime();
+            }
         } catch (IllegalArgumentException e) {
             pos.setErrorIndex(position);
             pos.setIndex(start);
@@ -415,58 +466,61 @@ public class SimpleDateFormat extends DateFormat {
         }
     }
 
-    // {new position, flag}: flag -2 marks a two-digit year to place in the default century.
-    private int[] parseField(String text, int position, char letter, int count, boolean abutting, Calendar c) {
+    // The position after the field, or -1. A two-digit year is placed in the
+    // hundred years from the default century start; ambiguousYear[0] tells
+    // whether it is that start's own year.
+    private int parseField(String text, int position, char letter, int count, boolean abutting, ParsedFields c,
+                           boolean[] ambiguousYear) {
         while (position < text.length() && (text.charAt(position) == ' ' || text.charAt(position) == '\t')) {
             position++;
         }
         if (position >= text.length()) {
-            return null;
+            return -1;
         }
         switch (letter) {
         case 'G': {
             int[] m = matchAny(text, position, formatData.getEras(), formatData.eraNames());
             if (m == null) {
-                return null;
+                return -1;
             }
             c.set(Calendar.ERA, m[1]);
-            return new int[] {m[0], 0};
+            return m[0];
         }
         case 'M':
         case 'L':
             if (count <= 2) {
                 long[] n = parseNumber(text, position, abutting ? count : 0);
                 if (n == null) {
-                    return null;
+                    return -1;
                 }
                 c.set(Calendar.MONTH, (int) n[1] - 1);
-                return new int[] {(int) n[0], 0};
+                return (int) n[0];
             } else {
                 int[] m = matchAny(text, position, formatData.getMonths(), formatData.getShortMonths());
                 if (m == null) {
                     m = matchAny(text, position, formatData.standaloneMonths(), formatData.standaloneShortMonths());
                 }
                 if (m == null) {
-                    return null;
+                    return -1;
                 }
                 c.set(Calendar.MONTH, m[1]);
-                return new int[] {m[0], 0};
+                return m[0];
             }
         case 'E': {
             int[] m = matchAny(text, position, formatData.getWeekdays(), formatData.getShortWeekdays());
             if (m == null) {
-                return null;
+                return -1;
             }
             c.set(Calendar.DAY_OF_WEEK, m[1]);
-            return new int[] {m[0], 0};
+            return m[0];
         }
         case 'a': {
             int[] m = matchAny(text, position, formatData.getAmPmStrings(), new String[0]);
             if (m == null) {
-                return null;
+                return -1;
             }
             c.set(Calendar.AM_PM, m[1]);
-            return new int[] {m[0], 0};
+            return m[0];
         }
         case 'z':
         case 'Z':
@@ -477,28 +531,26 @@ public class SimpleDateFormat extends DateFormat {
         }
         long[] n = parseNumber(text, position, abutting ? count : 0);
         if (n == null) {
-            return null;
+            return -1;
         }
         int value = (int) n[1];
         int end = (int) n[0];
-        int flag = 0;
         switch (letter) {
         case 'y':
         case 'Y':
-            c.set(Calendar.YEAR, value);
             if (count <= 2 && end - position == 2 && Character.isDigit(text.charAt(position))
                 && Character.isDigit(text.charAt(position + 1))) {
-                flag = -2;
+                int ambiguousTwoDigitYear = defaultCenturyStartYear % 100;
+                ambiguousYear[0] = value == ambiguousTwoDigitYear;
+                value += (defaultCenturyStartYear / 100) * 100 + (value < ambiguousTwoDigitYear ? 100 : 0);
             }
+            c.set(letter == 'Y' && calendar.isWeekDateSupported() ? ParsedFields.WEEK_YEAR : Calendar.YEAR, value);
             break;
         case 'd':
             c.set(Calendar.DAY_OF_MONTH, value);
             break;
         case 'k':
-            c.set(Calendar.HOUR_OF_DAY, value == 24 && c.isLenient() ? 0 : value);
-            if (value == 24) {
-                c.set(Calendar.HOUR_OF_DAY, 0);
-            }
+            c.set(Calendar.HOUR_OF_DAY, value == 24 ? 0 : value);
             break;
         case 'H':
             c.set(Calendar.HOUR_OF_DAY, value);
@@ -531,12 +583,12 @@ public class SimpleDateFormat extends DateFormat {
             c.set(Calendar.HOUR, value);
             break;
         case 'u':
-            c.set(Calendar.DAY_OF_WEEK, value == 7 ? Calendar.SUNDAY : value + 1);
+            c.set(Calendar.DAY_OF_WEEK, calendarDayOfWeek(value));
             break;
         default:
-            return null;
+            return -1;
         }
-        return new int[] {end, flag};
+        return end;
     }
 
     // {end, value} of an optionally signed decimal number of at most `width` digits (0: any).
@@ -582,17 +634,17 @@ public class SimpleDateFormat extends DateFormat {
         return bestIndex < 0 ? null : new int[] {position + bestLength, bestIndex};
     }
 
-    private int[] parseZone(String text, int position, char letter, Calendar c) {
+    private int parseZone(String text, int position, char letter, ParsedFields c) {
         if (letter == 'X' && text.charAt(position) == 'Z') {
             setZoneOffset(c, 0, 0);
-            return new int[] {position + 1, 0};
+            return position + 1;
         }
         int p = position;
         if (letter == 'z' && (text.regionMatches(p, "GMT", 0, 3) || text.regionMatches(p, "UTC", 0, 3))) {
             p += 3;
             if (p >= text.length() || (text.charAt(p) != '+' && text.charAt(p) != '-')) {
                 setZoneOffset(c, 0, 0);
-                return new int[] {p, 0};
+                return p;
             }
         }
         if (p < text.length() && (text.charAt(p) == '+' || text.charAt(p) == '-')) {
@@ -606,13 +658,13 @@ public class SimpleDateFormat extends DateFormat {
             }
             int n = p - digitsStart;
             if (n == 0) {
-                return null;
+                return -1;
             }
             if (p < text.length() && text.charAt(p) == ':' && n <= 2) {
                 hours = Integer.parseInt(text.substring(digitsStart, p));
                 int m = p + 1;
                 if (m + 2 > text.length() || !Character.isDigit(text.charAt(m)) || !Character.isDigit(text.charAt(m + 1))) {
-                    return null;
+                    return -1;
                 }
                 minutes = Integer.parseInt(text.substring(m, m + 2));
                 p = m + 2;
@@ -622,35 +674,35 @@ public class SimpleDateFormat extends DateFormat {
                 hours = Integer.parseInt(text.substring(digitsStart, p - 2));
                 minutes = Integer.parseInt(text.substring(p - 2, p));
             } else {
-                return null;
+                return -1;
             }
             if (hours > 23 || minutes > 59) {
-                return null;
+                return -1;
             }
             setZoneOffset(c, sign * (hours * 60 + minutes) * 60000, 0);
-            return new int[] {p, 0};
+            return p;
         }
         if (letter != 'z') {
-            return null;
+            return -1;
         }
         // Zone names: those of the format's zone first, then common zones.
-        TimeZone own = c.getTimeZone();
-        int[] m = matchZoneName(text, position, own, c);
-        if (m != null) {
+        TimeZone own = calendar.getTimeZone();
+        int m = matchZoneName(text, position, own, c);
+        if (m >= 0) {
             return m;
         }
         String[][] zones = formatData.getZoneStrings();
         for (int i = 0; i < zones.length; i++) {
             TimeZone z = TimeZone.getTimeZone(zones[i][0]);
             m = matchZoneName(text, position, z, c);
-            if (m != null) {
+            if (m >= 0) {
                 return m;
             }
         }
-        return null;
+        return -1;
     }
 
-    private int[] matchZoneName(String text, int position, TimeZone z, Calendar c) {
+    private int matchZoneName(String text, int position, TimeZone z, ParsedFields c) {
         Locale l = formatData.locale();
         String[] names = {z.getDisplayName(false, TimeZone.LONG, l), z.getDisplayName(true, TimeZone.LONG, l),
             z.getDisplayName(false, TimeZone.SHORT, l), z.getDisplayName(true, TimeZone.SHORT, l)};
@@ -659,13 +711,13 @@ public class SimpleDateFormat extends DateFormat {
                 && text.regionMatches(true, position, names[i], 0, names[i].length())) {
                 boolean daylight = i == 1 || i == 3;
                 setZoneOffset(c, z.getRawOffset(), daylight ? z.getDSTSavings() : 0);
-                return new int[] {position + names[i].length(), 0};
+                return position + names[i].length();
             }
         }
-        return null;
+        return -1;
     }
 
-    private void setZoneOffset(Calendar c, int raw, int dst) {
+    private static void setZoneOffset(ParsedFields c, int raw, int dst) {
         c.set(Calendar.ZONE_OFFSET, raw);
         c.set(Calendar.DST_OFFSET, dst);
     }

@@ -8,7 +8,8 @@ import java.time.temporal.TemporalUnit;
 import kiv.util.CivilDate;
 
 /** A date without time or zone in the ISO calendar. */
-public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.io.Serializable {
+public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.time.temporal.TemporalAdjuster,
+        java.io.Serializable {
     private static final long serialVersionUID = 2942565459149668126L;
 
     public static final LocalDate MIN = new LocalDate(-999999999, 1, 1);
@@ -65,7 +66,9 @@ public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.i
 
     public static LocalDate ofYearDay(int year, int dayOfYear) {
         check("Year", year, -999999999, 999999999);
-        check("DayOfYear", dayOfYear, 1, 366);
+        if (dayOfYear < 1 || dayOfYear > 366) {
+            throw new DateTimeException("Invalid value for DayOfYear (valid values 1 - 365/366): " + dayOfYear);
+        }
         if (dayOfYear == 366 && !CivilDate.isLeap(year)) {
             throw new DateTimeException("Invalid date 'DayOfYear 366' as '" + year + "' is not a leap year");
         }
@@ -124,6 +127,18 @@ public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.i
 
     public int lengthOfYear() {
         return isLeapYear() ? 366 : 365;
+    }
+
+    public LocalDate with(java.time.temporal.TemporalAdjuster adjuster) {
+        if (adjuster instanceof LocalDate) {
+            return (LocalDate) adjuster;
+        }
+        return (LocalDate) adjuster.adjustInto(this);
+    }
+
+    /** This date in place of the date of a date or date-time, keeping its time. */
+    public java.time.temporal.Temporal adjustInto(java.time.temporal.Temporal temporal) {
+        return java.time.temporal.TemporalAdjusters.ofDateAdjuster(d -> this).adjustInto(temporal);
     }
 
     public LocalDate withYear(int year) {

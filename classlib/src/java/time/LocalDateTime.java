@@ -137,6 +137,13 @@ public final class LocalDateTime implements java.time.chrono.ChronoLocalDateTime
         return new LocalDateTime(newDate, newTime);
     }
 
+    public LocalDateTime with(java.time.temporal.TemporalAdjuster adjuster) {
+        if (adjuster instanceof LocalDate) {
+            return of((LocalDate) adjuster, toLocalTime());
+        }
+        return (LocalDateTime) adjuster.adjustInto(this);
+    }
+
     public LocalDateTime withYear(int year) {
         return with(date.withYear(year), time);
     }

@@ -97,6 +97,13 @@ public final class OffsetDateTime implements Temporal, Comparable<OffsetDateTime
         return dateTime.getNano();
     }
 
+    public OffsetDateTime with(java.time.temporal.TemporalAdjuster adjuster) {
+        if (adjuster instanceof LocalDate) {
+            return new OffsetDateTime(LocalDateTime.of((LocalDate) adjuster, dateTime.toLocalTime()), offset);
+        }
+        return (OffsetDateTime) adjuster.adjustInto(this);
+    }
+
     public OffsetDateTime withOffsetSameInstant(ZoneOffset offset) {
         if (offset.equals(this.offset)) {
             return this;

@@ -142,6 +142,40 @@ public final class ZonedDateTime implements java.time.chrono.ChronoZonedDateTime
         return dateTime.getNano();
     }
 
+    /** A new date keeps the time of day and, where it is still valid, the offset. */
+    public ZonedDateTime with(java.time.temporal.TemporalAdjuster adjuster) {
+        if (adjuster instanceof LocalDate) {
+            return resolveLocal(LocalDateTime.of((LocalDate) adjuster, dateTime.toLocalTime()));
+        }
+        return (ZonedDateTime) adjuster.adjustInto(this);
+    }
+
+    public ZonedDateTime withEarlierOffsetAtOverlap() {
+        return withOverlapOffset(true);
+    }
+
+    public ZonedDateTime withLaterOffsetAtOverlap() {
+        return withOverlapOffset(false);
+    }
+
+    // In an overlap the local time is valid with the offsets before and after
+    // the change: the larger gives the earlier instant.
+    private ZonedDateTime withOverlapOffset(boolean earlier) {
+        if (zone instanceof ZoneOffset) {
+            return this;
+        }
+        Instant at = dateTime.toInstant(offset);
+        ZoneOffset best = offset;
+        ZoneOffset[] around = {zone.offsetAt(at.minusSeconds(86400)), zone.offsetAt(at.plusSeconds(86400))};
+        for (ZoneOffset candidate : around) {
+            if (!candidate.equals(best) && zone.offsetAt(dateTime.toInstant(candidate)).equals(candidate)
+                && (candidate.getTotalSeconds() > best.getTotalSeconds()) == earlier) {
+                best = candidate;
+            }
+        }
+        return best.equals(offset) ? this : new ZonedDateTime(dateTime, best, zone);
+    }
+
     private ZonedDateTime resolveLocal(LocalDateTime newDateTime) {
         // Keep the old offset when it is still valid for the new local time (an overlap).
         ZoneOffset preferred = offset;

@@ -315,7 +315,19 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
     }
 
     public boolean isWeekDateSupported() {
-        return true;
+        return false;
+    }
+
+    public int getWeekYear() {
+        throw new UnsupportedOperationException();
+    }
+
+    public void setWeekDate(int weekYear, int weekOfYear, int dayOfWeek) {
+        throw new UnsupportedOperationException();
+    }
+
+    public int getWeeksInWeekYear() {
+        throw new UnsupportedOperationException();
     }
 
     public abstract void add(int field, int amount);
@@ -450,5 +462,9 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
         }
         sb.append(']');
         return sb.toString();
+    }
+
+    public final java.time.Instant toInstant() {
+        return java.time.Instant.ofEpochMilli(getTimeInMillis());
     }
 }

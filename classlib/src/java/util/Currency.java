@@ -72,7 +72,12 @@ public final class Currency implements java.io.Serializable {
     }
 
     public String getDisplayName() {
-        return code;
+        return getDisplayName(Locale.getDefault());
+    }
+
+    public String getDisplayName(Locale locale) {
+        String s = LocaleData.get(locale, LocaleData.CURRENCY_SYMBOL, 1, code);
+        return s == null ? code : s;
     }
 
     public String toString() {

@@ -205,4 +205,16 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
         s.defaultReadObject();
         fastTime = s.readLong();
     }
+
+    public java.time.Instant toInstant() {
+        return java.time.Instant.ofEpochMilli(getTime());
+    }
+
+    public static Date from(java.time.Instant instant) {
+        try {
+            return new Date(instant.toEpochMilli());
+        } catch (ArithmeticException e) {
+            throw new IllegalArgumentException(e);
+        }
+    }
 }

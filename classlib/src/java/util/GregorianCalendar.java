@@ -224,7 +224,9 @@ public class GregorianCalendar extends Calendar {
         if (weekOfYear == 0) {
             long prevJan1 = fixedDate(year - 1, 1, 1);
             weekOfYear = weekNumber(prevJan1, jan1 - 1);
-        } else if (weekOfYear >= 52) {
+        } else {
+            // The last days of a year may be in week 1 of the next (the
+            // cut-over year has fewer weeks than the others).
             long nextJan1 = fixedDate(year + 1, 1, 1);
             long nextFirst = dayOfWeekOnOrBefore(nextJan1 + 6, getFirstDayOfWeek());
             int ndays = (int) (nextFirst - nextJan1);
@@ -344,7 +346,13 @@ public class GregorianCalendar extends Calendar {
             }
             long first = fixedDate(year, (int) month + 1, 1);
             if (best == domStamp) {
-                return first + (fieldSet(DAY_OF_MONTH) ? internalGet(DAY_OF_MONTH) - 1 : 0);
+                // Days are counted by the Gregorian calendar from its start on,
+                // so that the 15th of the cut-over month is its first
+                // Gregorian day; days before (and those the change skipped)
+                // are Julian.
+                long offset = fieldSet(DAY_OF_MONTH) ? internalGet(DAY_OF_MONTH) - 1 : 0;
+                long gregorian = gregorianFixed(year, (int) month + 1, 1) + offset;
+                return gregorian >= cutoverFixed ? gregorian : julianFixed(year, (int) month + 1, 1) + offset;
             }
             boolean useWom;
             if (womStamp == dowimStamp) {
@@ -603,6 +611,86 @@ public class GregorianCalendar extends Calendar {
         }
     }
 
+    // ---- week dates ----
+
+    public boolean isWeekDateSupported() {
+        return true;
+    }
+
+    /**
+     * The year the current week belongs to: the week containing January 1st
+     * may belong to the year before, and the last days of December to the
+     * year after (years before 1 AD count down from 0).
+     */
+    public int getWeekYear() {
+        complete();
+        int year = internalGet(ERA) == BC ? 1 - internalGet(YEAR) : internalGet(YEAR);
+        int weekOfYear = internalGet(WEEK_OF_YEAR);
+        if (internalGet(MONTH) == JANUARY) {
+            // January's own weeks are the first six; a higher number is the
+            // last week of the year before (week 51 after the short cut-over year).
+            if (weekOfYear > 6) {
+                year--;
+            }
+        } else if (weekOfYear == 1) {
+            year++;
+        }
+        return year;
+    }
+
+    /**
+     * Moves to the given day of the given week of a week year, keeping the
+     * time of day. A strict calendar refuses a week the year does not have;
+     * a lenient one counts on from week 1.
+     */
+    public void setWeekDate(int weekYear, int weekOfYear, int dayOfWeek) {
+        if (dayOfWeek < SUNDAY || dayOfWeek > SATURDAY) {
+            throw new IllegalArgumentException("invalid dayOfWeek: " + dayOfWeek);
+        }
+        GregorianCalendar gc = (GregorianCalendar) clone();
+        gc.setLenient(true);
+        int era = gc.get(ERA);
+        gc.clear();
+        gc.setTimeZone(TimeZone.getTimeZone("GMT"));
+        gc.set(ERA, era);
+        gc.set(YEAR, weekYear);
+        gc.set(WEEK_OF_YEAR, 1);
+        gc.set(DAY_OF_WEEK, getFirstDayOfWeek());
+        int days = dayOfWeek - getFirstDayOfWeek();
+        if (days < 0) {
+            days += 7;
+        }
+        days += 7 * (weekOfYear - 1);
+        if (days != 0) {
+            gc.add(DAY_OF_YEAR, days);
+        } else {
+            gc.complete();
+        }
+        if (!isLenient() && (gc.getWeekYear() != weekYear || gc.internalGet(WEEK_OF_YEAR) != weekOfYear
+            || gc.internalGet(DAY_OF_WEEK) != dayOfWeek)) {
+            throw new IllegalArgumentException("invalid week date: " + weekYear + "-W" + weekOfYear + "-" + dayOfWeek);
+        }
+        set(ERA, gc.internalGet(ERA));
+        set(YEAR, gc.internalGet(YEAR));
+        set(MONTH, gc.internalGet(MONTH));
+        set(DAY_OF_MONTH, gc.internalGet(DAY_OF_MONTH));
+        internalSet(WEEK_OF_YEAR, weekOfYear);
+        complete();
+    }
+
+    public int getWeeksInWeekYear() {
+        complete();
+        int weekYear = getWeekYear();
+        int year = internalGet(ERA) == BC ? 1 - internalGet(YEAR) : internalGet(YEAR);
+        if (weekYear == year) {
+            return getActualMaximum(WEEK_OF_YEAR);
+        }
+        // The second week always lies inside its calendar year.
+        GregorianCalendar gc = (GregorianCalendar) clone();
+        gc.setWeekDate(weekYear, 2, internalGet(DAY_OF_WEEK));
+        return gc.getActualMaximum(WEEK_OF_YEAR);
+    }
+
     public boolean equals(Object obj) {
         return obj instanceof GregorianCalendar && super.equals(obj)
             && gregorianCutover == ((GregorianCalendar) obj).gregorianCutover;
@@ -610,5 +698,25 @@ public class GregorianCalendar extends Calendar {
 
     public int hashCode() {
         return super.hashCode() ^ (int) gregorianCutover;
+    }
+
+    public java.time.ZonedDateTime toZonedDateTime() {
+        return java.time.ZonedDateTime.ofInstant(java.time.Instant.ofEpochMilli(getTimeInMillis()),
+            getTimeZone().toZoneId());
+    }
+
+    /** A calendar at the instant and zone of the date-time, with ISO weeks and no Julian years. */
+    public static GregorianCalendar from(java.time.ZonedDateTime zdt) {
+        GregorianCalendar cal = new GregorianCalendar(TimeZone.getTimeZone(zdt.getZone()));
+        cal.setGregorianChange(new Date(Long.MIN_VALUE));
+        cal.setFirstDayOfWeek(MONDAY);
+        cal.setMinimalDaysInFirstWeek(4);
+        try {
+            cal.setTimeInMillis(Math.addExact(Math.multiplyExact(zdt.toEpochSecond(), 1000),
+                zdt.getNano() / 1000000));
+        } catch (ArithmeticException e) {
+            throw new IllegalArgumentException(e);
+        }
+        return cal;
     }
 }

@@ -347,4 +347,22 @@ public abstract class TimeZone implements java.io.Serializable, Cloneable {
             throw new InternalError(e.toString());
         }
     }
+
+    /** The zone of a java.time zone: the region of the same id, or GMT with the offset ("Z" is UTC). */
+    public static TimeZone getTimeZone(java.time.ZoneId zoneId) {
+        String id = zoneId.getId();
+        if (zoneId instanceof java.time.ZoneOffset) {
+            id = id.equals("Z") ? "UTC" : "GMT" + id;
+        }
+        return getTimeZone(id);
+    }
+
+    /** The java.time zone of this zone's id; an id java.time does not know gives the raw offset. */
+    public java.time.ZoneId toZoneId() {
+        try {
+            return java.time.ZoneId.of(getID());
+        } catch (java.time.DateTimeException e) {
+            return java.time.ZoneOffset.ofTotalSeconds(getRawOffset() / 1000);
+        }
+    }
 }

@@ -276,6 +276,12 @@ public final class FloatingText {
         } else {
             den.mulPow10(-q);
         }
+        // A one-digit result rounded up to a power of ten (1.0E-44 for
+        // 9.8E-45) leaves v below 10 here: one more digit of scale.
+        if (Nat.compare(n, den.copy().mulSmall(10)) < 0) {
+            n.mulSmall(10);
+            q++;
+        }
         int tens = n.divideDigit(den.copy().mulSmall(10));
         int units = n.divideDigit(den);
         long below = tens * 10L + units;

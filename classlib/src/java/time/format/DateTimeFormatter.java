@@ -42,6 +42,8 @@ public final class DateTimeFormatter {
     public static final DateTimeFormatter ISO_TIME = iso("HH:mm[:ss[F]][O]", "");
     public static final DateTimeFormatter ISO_INSTANT = iso("I", "");
     public static final DateTimeFormatter BASIC_ISO_DATE = iso("YMMdd[P]", "");
+    public static final DateTimeFormatter ISO_ORDINAL_DATE = iso("Y-DDD[O]", "");
+    public static final DateTimeFormatter ISO_WEEK_DATE = isoWeeks(iso("K-'W'ww-e[O]", ""));
     public static final DateTimeFormatter RFC_1123_DATE_TIME = new DateTimeFormatter(
         "EEE, d MMM yyyy HH:mm:ss W", Locale.ENGLISH, true);
 
@@ -51,12 +53,33 @@ public final class DateTimeFormatter {
     private char[] letters;
     private int[] counts;
     private String[] literals;
+    // The ISO and RFC formatters match names and literals in any case; patterns match them exactly.
+    private boolean caseInsensitive;
+    // The ISO formatters refuse a day past the month's end; the others take the month's last day.
+    private boolean strict;
+    // Styles of a localized formatter (date * 8 + time), whose pattern follows its locale; -1 for the others.
+    private int localizedStyles = -1;
+    // Weeks by the ISO rule (from Monday, four days in week 1) whatever the locale.
+    private boolean isoWeeks;
 
     private DateTimeFormatter(String pattern, Locale locale, ZoneId zone) {
         this.pattern = pattern;
         this.locale = locale;
         this.zone = zone;
         compile(pattern, false);
+    }
+
+    // Another formatter's compiled layout and rules with another locale or zone.
+    private DateTimeFormatter(DateTimeFormatter from, Locale locale, ZoneId zone) {
+        this.pattern = from.pattern;
+        this.locale = locale;
+        this.zone = zone;
+        this.letters = from.letters;
+        this.counts = from.counts;
+        this.literals = from.literals;
+        this.caseInsensitive = from.caseInsensitive;
+        this.strict = from.strict;
+        this.isoWeeks = from.isoWeeks;
     }
 
     private DateTimeFormatter(String isoPattern, boolean iso) {
@@ -67,11 +90,19 @@ public final class DateTimeFormatter {
         this.pattern = isoPattern;
         this.locale = locale;
         this.zone = null;
+        this.caseInsensitive = true;
         compile(isoPattern, true);
     }
 
+    private static DateTimeFormatter isoWeeks(DateTimeFormatter f) {
+        f.isoWeeks = true;
+        return f;
+    }
+
     private static DateTimeFormatter iso(String layout, String unused) {
-        return new DateTimeFormatter(layout, true);
+        DateTimeFormatter f = new DateTimeFormatter(layout, true);
+        f.strict = true;
+        return f;
     }
 
     public static DateTimeFormatter ofPattern(String pattern) {
@@ -99,9 +130,14 @@ public final class DateTimeFormatter {
     }
 
     private static DateTimeFormatter localized(int dateStyle, int timeStyle) {
-        Locale l = Locale.getDefault();
-        String p = kiv.text.LocaleData.get(l, kiv.text.LocaleData.DATE_PATTERN, dateStyle * 8 + timeStyle);
-        return new DateTimeFormatter(p == null ? "uuuu-MM-dd" : p.replace('\u202f', ' '), l, null);
+        return localized(dateStyle * 8 + timeStyle, Locale.getDefault(), null);
+    }
+
+    private static DateTimeFormatter localized(int styles, Locale l, ZoneId zone) {
+        String p = kiv.text.LocaleData.get(l, kiv.text.LocaleData.DATE_PATTERN, styles);
+        DateTimeFormatter f = new DateTimeFormatter(p == null ? "uuuu-MM-dd" : p.replace('\u202f', ' '), l, zone);
+        f.localizedStyles = styles;
+        return f;
     }
 
     public Locale getLocale() {
@@ -109,7 +145,7 @@ public final class DateTimeFormatter {
     }
 
     public DateTimeFormatter withLocale(Locale locale) {
-        return new DateTimeFormatter(pattern, locale, zone);
+        return copy(locale, zone);
     }
 
     public ZoneId getZone() {
@@ -117,23 +153,17 @@ public final class DateTimeFormatter {
     }
 
     public DateTimeFormatter withZone(ZoneId zone) {
-        DateTimeFormatter f = new DateTimeFormatter(pattern, locale, zone);
-        if (letters != null && isIso()) {
-            f.letters = letters;
-            f.counts = counts;
-            f.literals = literals;
-        }
-        return f;
+        return copy(locale, zone);
     }
 
-    private boolean isIso() {
-        for (char c : letters) {
-            if (c >= ISO_YEAR && c <= ISO_SECONDS) {
-                return true;
-            }
+    // This formatter with another locale or zone: the ISO layouts keep their compiled form.
+    private DateTimeFormatter copy(Locale locale, ZoneId zone) {
+        if (localizedStyles >= 0) {
+            return localized(localizedStyles, locale, zone);
         }
-        return false;
+        return new DateTimeFormatter(this, locale, zone);
     }
+
 
     private void compile(String p, boolean iso) {
         ArrayList<Object> items = new ArrayList<Object>();
@@ -186,6 +216,7 @@ public final class DateTimeFormatter {
                 if (iso) {
                     switch (c) {
                     case 'Y': letter = ISO_YEAR; break;
+                    case 'K': letter = 'Y'; count = 4; break;
                     case 'F': letter = ISO_FRACTION; count = 0; break;
                     case 'O': letter = ISO_OFFSET; break;
                     case 'P': letter = ISO_OFFSET; count = 2; break;
@@ -473,6 +504,10 @@ public final class DateTimeFormatter {
         if (weekStart != 0) {
             return weekStart;
         }
+        if (isoWeeks) {
+            weekStart = 1;
+            return weekStart;
+        }
         int calendarDay = kiv.text.LocaleData.intValue(locale, kiv.text.LocaleData.WEEK_RULE, 0, null,
             java.util.Calendar.SUNDAY);
         weekStart = calendarDay == java.util.Calendar.SUNDAY ? 7 : calendarDay - 1;
@@ -484,6 +519,9 @@ public final class DateTimeFormatter {
     private int weekMinimalDays;
 
     private int minimalDays() {
+        if (weekMinimalDays == 0 && isoWeeks) {
+            weekMinimalDays = 4;
+        }
         if (weekMinimalDays == 0) {
             weekMinimalDays = kiv.text.LocaleData.intValue(locale, kiv.text.LocaleData.WEEK_RULE, 1, null, 1);
         }
@@ -943,7 +981,7 @@ public final class DateTimeFormatter {
             char letter = letters[i];
             if (letter == 0) {
                 String lit = literals[i];
-                if (!s.regionMatches(true, pos[0], lit, 0, lit.length())) {
+                if (!s.regionMatches(caseInsensitive, pos[0], lit, 0, lit.length())) {
                     return false;
                 }
                 pos[0] += lit.length();
@@ -1040,7 +1078,7 @@ public final class DateTimeFormatter {
         case 'M':
         case 'L':
             if (count >= 3) {
-                int m = match(s, pos, count >= 4 ? symbols.getMonths() : symbols.getShortMonths(), 12);
+                int m = match(s, pos, symbols.months(count, letter == 'L'), 12);
                 if (m < 0) {
                     return false;
                 }
@@ -1088,12 +1126,18 @@ public final class DateTimeFormatter {
             }
             // fall through: names as for E
         case 'E': {
+            // In ISO order, Monday to Sunday, so that a narrow letter naming
+            // several days stands for the last of them.
             String[] names = symbols.weekdays(Math.max(count, 3), letter == 'c');
-            int m = match(s, pos, names, 8);
-            if (m < 1) {
+            String[] isoOrder = new String[7];
+            for (int i = 0; i < 7; i++) {
+                isoOrder[i] = names[(i + 1) % 7 + 1];
+            }
+            int m = match(s, pos, isoOrder, 7);
+            if (m < 0) {
                 return false;
             }
-            f.dayOfWeek = (m + 5) % 7 + 1;
+            f.dayOfWeek = m + 1;
             return true;
         }
         case 'a': {
@@ -1223,12 +1267,18 @@ public final class DateTimeFormatter {
         }
     }
 
-    private static int match(String s, int[] pos, String[] names, int count) {
+    /**
+     * The index of the longest of the first count names found at pos, moving
+     * pos past it. Where several names have the same text (narrow month and
+     * day letters) the last of them is taken.
+     */
+    private int match(String s, int[] pos, String[] names, int count) {
         int best = -1;
         int bestLength = 0;
         for (int i = 0; i < Math.min(count, names.length); i++) {
             String n = names[i];
-            if (n.length() > bestLength && s.regionMatches(true, pos[0], n, 0, n.length())) {
+            if (n != null && n.length() > 0 && n.length() >= bestLength
+                && s.regionMatches(caseInsensitive, pos[0], n, 0, n.length())) {
                 best = i;
                 bestLength = n.length();
             }
@@ -1324,9 +1374,13 @@ public final class DateTimeFormatter {
             if (f.month != Long.MIN_VALUE && f.day != Long.MIN_VALUE) {
                 check("MonthOfYear", f.month, 1, 12);
                 check("DayOfMonth", f.day, 1, 31);
-                // A day past the month's end but within 31 means its last day.
-                int length = LocalDate.of((int) year, (int) f.month, 1).lengthOfMonth();
-                d = LocalDate.of((int) year, (int) f.month, (int) Math.min(f.day, length));
+                if (strict) {
+                    d = LocalDate.of((int) year, (int) f.month, (int) f.day);
+                } else {
+                    // A day past the month's end but within 31 means its last day.
+                    int length = LocalDate.of((int) year, (int) f.month, 1).lengthOfMonth();
+                    d = LocalDate.of((int) year, (int) f.month, (int) Math.min(f.day, length));
+                }
             } else if (f.dayOfYear != Long.MIN_VALUE) {
                 d = LocalDate.ofYearDay((int) year, (int) f.dayOfYear);
             } else {
@@ -1352,7 +1406,9 @@ public final class DateTimeFormatter {
             return null;
         }
         try {
-            String rule = "[WeekFields[" + java.time.DayOfWeek.of(firstDayOfWeek()) + "," + minimalDays() + "]]";
+            // The ISO week fields are named without a rule; a locale's carry it.
+            String rule = isoWeeks ? ""
+                : "[WeekFields[" + java.time.DayOfWeek.of(firstDayOfWeek()) + "," + minimalDays() + "]]";
             long day = f.localDayOfWeek;
             if (day != Long.MIN_VALUE) {
                 check("DayOfWeek" + rule, day, 1, 7);
@@ -1363,6 +1419,13 @@ public final class DateTimeFormatter {
             }
             if (f.weekOfWeekBasedYear != Long.MIN_VALUE && f.weekBasedYear != Long.MIN_VALUE) {
                 long week = f.weekOfWeekBasedYear;
+                if (isoWeeks && f.weekBasedYear >= -999999999 && f.weekBasedYear <= 999999999) {
+                    // Strictly the weeks the year has: 53 when it starts on a
+                    // Thursday, or on a Wednesday in a leap year.
+                    LocalDate jan1 = LocalDate.of((int) f.weekBasedYear, 1, 1);
+                    int dow = jan1.getDayOfWeek().getValue();
+                    check("WeekOfWeekBasedYear", week, 1, dow == 4 || (dow == 3 && jan1.isLeapYear()) ? 53 : 52);
+                }
                 if (week < 1 || week > 53) {
                     throw new DateTimeException("Invalid value for WeekOfWeekBasedYear" + rule
                         + " (valid values 1 - 52/53): " + week);

@@ -23,6 +23,9 @@ public final class CharsetRegistry {
         "KOI8-R",
         "IBM437",
         "IBM850",
+        "UTF-32",
+        "UTF-32BE",
+        "UTF-32LE",
     };
 
     private static final String[][] ALIASES = {
@@ -40,6 +43,9 @@ public final class CharsetRegistry {
         {"cskoi8r", "koi8", "koi8_r"},
         {"437", "cp437", "cspc8codepage437", "ibm-437", "ibm437", "windows-437"},
         {"850", "cp850", "cspc850multilingual", "ibm-850", "ibm850"},
+        {"UTF32", "UTF_32"},
+        {"UTF_32BE", "X-UTF-32BE"},
+        {"UTF_32LE", "X-UTF-32LE"},
     };
 
     /** The upper halves (bytes 0x80-0xFF) of the table-driven single-byte charsets, by canonical name. */
@@ -147,6 +153,12 @@ public final class CharsetRegistry {
             cs = new Utf16Charset(name, aliases, Utf16Charset.BIG);
         } else if (name.equals("UTF-16LE")) {
             cs = new Utf16Charset(name, aliases, Utf16Charset.LITTLE);
+        } else if (name.equals("UTF-32")) {
+            cs = new Utf32Charset(name, aliases, Utf32Charset.NONE);
+        } else if (name.equals("UTF-32BE")) {
+            cs = new Utf32Charset(name, aliases, Utf32Charset.BIG);
+        } else if (name.equals("UTF-32LE")) {
+            cs = new Utf32Charset(name, aliases, Utf32Charset.LITTLE);
         } else if (name.equals("ISO-8859-1")) {
             cs = new SingleByteCharset(name, aliases, null);
         } else if (name.equals("US-ASCII")) {
