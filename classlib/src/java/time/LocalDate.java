@@ -168,7 +168,7 @@ public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.t
 
     public LocalDate plus(long amountToAdd, TemporalUnit unit) {
         if (!(unit instanceof ChronoUnit)) {
-            throw new java.time.temporal.UnsupportedTemporalTypeException("Unsupported unit: " + unit);
+            return unit.addTo(this, amountToAdd);
         }
         switch ((ChronoUnit) unit) {
         case DAYS:
