@@ -17,6 +17,7 @@
 #include "engine/frame_walk.h"
 #include "engine/interpreter_internal.h"
 #include "engine/interpreter_state.h"
+#include "engine/lambda_forward.h"
 #include "engine/link_checks.h"
 #include "engine/numeric.h"
 #include "engine/opcodes.h"
@@ -81,6 +82,52 @@ inline bool stackRoom(uint32_t slots) {
 inline uint32_t frameRoom(const RuntimeMethod* m, int k) {
     uint32_t locals = m->maxLocals() > k ? m->maxLocals() : static_cast<uint32_t>(k);
     return locals + m->maxStack() + 6u;
+}
+
+// A checkcast of a lambda method's argument, made here: the class constant
+// must be resolved already and the value a plain object (arrays are left to
+// the lambda method's own checkcast).
+inline bool passesForwardedCast(const ResolvedEntry& entry, ObjectHandle value) {
+    if (entry.kind != RESOLVED_CLASS) return false;
+    const uint8_t* storage = storageOf(value);
+    if (!storage || headerWord(storage) <= 3) return false;
+    RuntimeClass* target = static_cast<RuntimeClass*>(entry.target);
+    RuntimeClass* cls = classOf(value);
+    return cls == target || isAssignable(cls, target);
+}
+
+// What a forwarding lambda method (see LambdaForward) would call with these
+// arguments, the captured slots and then the parameters: its own call of
+// the implementation must have been planned before and apply to them, each
+// erased argument pass its cast, and the target be a bytecode method that is
+// not synchronized, in an initialised class when static. Otherwise (the
+// first call, a null receiver, a failing cast ...) false: the lambda method
+// itself runs and does the rest.
+inline bool forwardedTarget(const LambdaForward& fw, const Slot* captured, const Slot* params,
+                            RuntimeMethod** method, RuntimeClass** cls) {
+    const ResolvedEntry* cache = fw.lambdaClass->resolutionCache;
+    if (!cache) return false;
+    const ResolvedEntry& e = cache[fw.implRef];
+    if (e.callOpcode != fw.opcode || e.kind != RESOLVED_METHOD || e.callAction != INVOKE_CALL ||
+        e.callK != fw.captureSlots + fw.paramSlots)
+        return false;
+    auto argument = [&](int slot) { return slot < fw.captureSlots ? captured[slot] : params[slot - fw.captureSlots]; };
+    if (e.callReceiverClass) {
+        const uint8_t* storage = storageOf(argument(0));
+        if (!storage || (headerWord(storage) >> 2) != e.callReceiverClass) return false;
+    } else if (e.callFlags & CALL_NEEDS_RECEIVER) {
+        if (!storageOf(argument(0))) return false;
+    }
+    RuntimeMethod* target = e.callMethod;
+    if (!target || !hasBytecode(target) || (target->flags & ACC_SYNCHRONIZED)) return false;
+    if (fw.opcode == OP_invokestatic && !(e.callClass && e.callClass->initialised())) return false;
+    for (int i = 0; i < fw.castCount; ++i) {
+        ObjectHandle value = argument(fw.casts[i].slot);
+        if (value && !passesForwardedCast(cache[fw.casts[i].classIndex], value)) return false;
+    }
+    *method = target;
+    *cls = e.callClass;
+    return true;
 }
 
 }  // namespace
@@ -834,6 +881,33 @@ invoke_planned:
         sp[-1] = fn(sp - 1);
         REBASE();
         FETCH_CHECKED();
+    }
+    case INVOKE_LAMBDA: {
+        // The implementation's frame is made straight from the lambda
+        // object's captured slots and the parameters; the lambda object
+        // and the parameters leave the operand stack as the call would.
+        const LambdaForward& fw = *plan.method->extras->forward;
+        RuntimeMethod* target = nullptr;
+        RuntimeClass* targetClass = nullptr;
+        const int kTarget = fw.captureSlots + fw.paramSlots;
+        if (!forwardedTarget(fw, objectSlots(storageOf(sp[-plan.k])), sp - fw.paramSlots, &target, &targetClass) ||
+            !stackRoom(frameRoom(target, kTarget)))
+            break;   // the lambda method runs
+        REBASE();
+        uint32_t top = CurrentStack->top;
+        Slot* link = base + top;
+        link[0] = CURRENT_POSITION();
+        link[1] = CURRENT_POSITION() + length;
+        link[2] = static_cast<Slot>(lp - base);
+        link[3] = static_cast<Slot>(sp - plan.k - base) & FRAME_INDEX_MASK;
+        f = top + 4;
+        if (fw.captureSlots)
+            std::memcpy(base + f, objectSlots(storageOf(sp[-plan.k])), fw.captureSlots * sizeof(Slot));
+        if (fw.paramSlots) std::memcpy(base + f + fw.captureSlots, sp - fw.paramSlots, fw.paramSlots * sizeof(Slot));
+        sp -= plan.k;
+        m = target;
+        c = targetClass;
+        goto setup_frame;
     }
     case INVOKE_CALL: break;
     }

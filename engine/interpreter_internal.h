@@ -27,6 +27,8 @@ enum InvokeAction : uint8_t {
     INVOKE_SKIP,          // constructor of java/lang/Object: pop k slots, nothing else
     INVOKE_CACHE_NATIVE,  // a kiv/sys/Cache native: call it on the top slot, no frame
     INVOKE_PUSH_VALUE,    // invokedynamic answered at once: pop k slots, push `value`
+    INVOKE_LAMBDA,        // as INVOKE_CALL, of a lambda method that only forwards: its
+                          //   implementation may be called directly (engine/lambda_forward.h)
     INVOKE_FAILED,        // exception pending
 };
 struct InvokePlan {

@@ -325,7 +325,9 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
         raiseNamed("java/lang/NoSuchMethodError", byName, methodName(target));
         return failed();
     }
-    return remembered(cache, entry, opcode, InvokePlan{target, targetClass, k, INVOKE_CALL}, receiver);
+    // A lambda method that only forwards may be skipped (engine/lambda_forward.h).
+    const InvokeAction action = target->extras && target->extras->forward ? INVOKE_LAMBDA : INVOKE_CALL;
+    return remembered(cache, entry, opcode, InvokePlan{target, targetClass, k, action}, receiver);
 }
 
 }  // namespace kiv
