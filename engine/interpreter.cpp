@@ -7,6 +7,7 @@
 // that can resolve, allocate or raise is called out of line.
 #include "engine/interpreter.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "classload/class_init.h"
@@ -82,6 +83,19 @@ inline bool stackRoom(uint32_t slots) {
 inline uint32_t frameRoom(const RuntimeMethod* m, int k) {
     uint32_t locals = m->maxLocals() > k ? m->maxLocals() : static_cast<uint32_t>(k);
     return locals + m->maxStack() + 6u;
+}
+
+// Math.max and Math.min of float and double as the library computes them:
+// NaN wins, and +0.0 is larger than -0.0.
+template <typename T> inline T javaMax(T a, T b) {
+    if (a != a) return a;
+    if (a == 0 && b == 0) return std::signbit(a) ? b : a;
+    return a >= b ? a : b;
+}
+template <typename T> inline T javaMin(T a, T b) {
+    if (a != a) return a;
+    if (a == 0 && b == 0) return std::signbit(b) ? b : a;
+    return a <= b ? a : b;
 }
 
 // A checkcast of a lambda method's argument, made here: the class constant
@@ -854,6 +868,7 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
             plan.cls = e.callClass;
             plan.k = e.callK;
             plan.action = static_cast<InvokeAction>(e.callAction);
+            plan.value = e.callIntrinsic;
             goto invoke_planned;
         }
     }
@@ -908,6 +923,41 @@ invoke_planned:
         m = target;
         c = targetClass;
         goto setup_frame;
+    }
+    case INVOKE_INTRINSIC: {
+        ENSURE_INITIALISED(plan.cls);
+        switch (static_cast<MathIntrinsic>(plan.value)) {
+        case MATH_SQRT: storeDouble(sp - 2, std::sqrt(loadDouble(sp - 2))); NEXT(3);
+        case MATH_ABS_I: { int32_t a = I(sp[-1]); sp[-1] = S(a < 0 ? numeric::isub(0, a) : a); NEXT(3); }
+        case MATH_ABS_J: { int64_t a = loadLong(sp - 2); storeLong(sp - 2, a < 0 ? numeric::lsub(0, a) : a); NEXT(3); }
+        case MATH_ABS_F: { float a = slotToFloat(sp[-1]); sp[-1] = floatToSlot(a <= 0.0f ? 0.0f - a : a); NEXT(3); }
+        case MATH_ABS_D: { double a = loadDouble(sp - 2); storeDouble(sp - 2, a <= 0.0 ? 0.0 - a : a); NEXT(3); }
+        case MATH_MAX_I: { int32_t a = I(sp[-2]), b = I(sp[-1]); sp[-2] = S(a >= b ? a : b); --sp; NEXT(3); }
+        case MATH_MIN_I: { int32_t a = I(sp[-2]), b = I(sp[-1]); sp[-2] = S(a <= b ? a : b); --sp; NEXT(3); }
+        case MATH_MAX_J: { int64_t a = loadLong(sp - 4), b = loadLong(sp - 2); storeLong(sp - 4, a >= b ? a : b); sp -= 2; NEXT(3); }
+        case MATH_MIN_J: { int64_t a = loadLong(sp - 4), b = loadLong(sp - 2); storeLong(sp - 4, a <= b ? a : b); sp -= 2; NEXT(3); }
+        case MATH_MAX_F: sp[-2] = floatToSlot(javaMax(slotToFloat(sp[-2]), slotToFloat(sp[-1]))); --sp; NEXT(3);
+        case MATH_MIN_F: sp[-2] = floatToSlot(javaMin(slotToFloat(sp[-2]), slotToFloat(sp[-1]))); --sp; NEXT(3);
+        case MATH_MAX_D: storeDouble(sp - 4, javaMax(loadDouble(sp - 4), loadDouble(sp - 2))); sp -= 2; NEXT(3);
+        case MATH_MIN_D: storeDouble(sp - 4, javaMin(loadDouble(sp - 4), loadDouble(sp - 2))); sp -= 2; NEXT(3);
+        case MATH_NATIVE: {
+            // The natives of Math only compute on their argument slots.
+            NativeFunction fn = nativeFunctionFor(plan.cls, plan.method);
+            if (!fn) goto handle_exception;
+            const Slot low = fn(sp - plan.k);
+            sp -= plan.k;
+            const int slots = plan.method->returnSlots();
+            if (slots == 2) {
+                storeSlotPair(sp, slotPair(low, ReturnCell));
+                sp += 2;
+            } else if (slots == 1) {
+                *sp++ = low;
+            }
+            NEXT(3);
+        }
+        case MATH_NONE: break;
+        }
+        break;
     }
     case INVOKE_CALL: break;
     }
