@@ -2,10 +2,10 @@
 #include "classpath/resource_blocks.h"
 
 #include <mutex>
+#include <new>
 
 #include "platform/files.h"
 #include "platform/program_paths.h"
-#include "platform/virtual_memory.h"
 
 namespace kiv {
 
@@ -34,16 +34,13 @@ bool readWord(const BlockReader& readAt, uint64_t offset, uint32_t* value) {
 
 }  // namespace
 
+// Ordinary heap memory: a program has a few blocks, but a damaged file can
+// frame thousands of tiny ones, and a mapping each would cost two system
+// calls per block. The allocator maps large blocks by itself.
 ResourceBlock::ResourceBlock(size_t length) {
     if (length == 0) return;
-    void* area = platform::reserveAddressSpace(length);
-    if (!area) return;
-    if (!platform::commitMemory(area, length)) {
-        platform::releaseAddressSpace(area, length);
-        return;
-    }
-    data_ = static_cast<uint8_t*>(area);
-    length_ = length;
+    data_ = new (std::nothrow) uint8_t[length];
+    if (data_) length_ = length;
 }
 
 ResourceBlock::~ResourceBlock() { release(); }
@@ -66,7 +63,7 @@ ResourceBlock& ResourceBlock::operator=(ResourceBlock&& other) noexcept {
 }
 
 void ResourceBlock::release() {
-    if (data_) platform::releaseAddressSpace(data_, length_);
+    delete[] data_;
     data_ = nullptr;
     length_ = 0;
 }

@@ -4,20 +4,31 @@ import java.io.IOException;
 import java.io.InputStream;
 import kiv.nativeaccess.NativeStream;
 
-/** An input stream over a native stream id (a pipe from a child process). */
+/**
+ * An input stream over a native stream id (a pipe from a child process, a
+ * serial port) kept in the inherited nativeStream, 0 once closed.
+ */
 public class NativeInput extends InputStream {
 
-    private int stream;
-
     public NativeInput(int stream) {
-        this.stream = stream;
+        nativeStream = stream;
+    }
+
+    /** The text of the IOException a closed stream raises. */
+    protected String closedText() {
+        return "Stream closed";
+    }
+
+    boolean isClosed() {
+        return nativeStream == 0;
     }
 
     private int open() throws IOException {
-        if (stream == 0) {
-            throw new IOException("Stream closed");
+        int s = nativeStream;
+        if (s == 0) {
+            throw new IOException(closedText());
         }
-        return stream;
+        return s;
     }
 
     public int read() throws IOException {
@@ -37,9 +48,9 @@ public class NativeInput extends InputStream {
     }
 
     public void close() throws IOException {
-        int s = stream;
+        int s = nativeStream;
         if (s != 0) {
-            stream = 0;
+            nativeStream = 0;
             NativeStream.streamOperation(s, NativeStream.INPUT_OP_CLOSE, null, 0, 0);
         }
     }

@@ -4,20 +4,31 @@ import java.io.IOException;
 import java.io.OutputStream;
 import kiv.nativeaccess.NativeStream;
 
-/** An output stream over a native stream id (the pipe to a child process). */
+/** An output stream over a native stream id (the pipe to a child process, a serial port). */
 public class NativeOutput extends OutputStream {
 
+    /** The native stream (a peer id), 0 once closed. Must stay the first field. */
     private int stream;
 
     public NativeOutput(int stream) {
         this.stream = stream;
     }
 
-    private int open() throws IOException {
-        if (stream == 0) {
-            throw new IOException("Stream closed");
+    /** The text of the IOException a closed stream raises. */
+    protected String closedText() {
+        return "Stream closed";
+    }
+
+    boolean isClosed() {
+        return stream == 0;
+    }
+
+    int open() throws IOException {
+        int s = stream;
+        if (s == 0) {
+            throw new IOException(closedText());
         }
-        return stream;
+        return s;
     }
 
     public void write(int b) throws IOException {

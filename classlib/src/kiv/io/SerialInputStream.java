@@ -1,54 +1,18 @@
 package kiv.io;
 
-import java.io.IOException;
-import java.io.InputStream;
-import kiv.nativeaccess.NativeStream;
-
 /** The input stream of a serial port; its native stream is the inherited nativeStream. */
-class SerialInputStream extends InputStream {
+class SerialInputStream extends NativeInput {
 
     /** Keeps the port (and so its device) alive while the stream is in use. */
     private final SerialPort port;
 
     SerialInputStream(SerialPort port, int stream) {
+        super(stream);
         this.port = port;
-        nativeStream = stream;
     }
 
-    boolean isClosed() {
-        return nativeStream == 0;
-    }
-
-    private int open() throws IOException {
-        int s = nativeStream;
-        if (s == 0) {
-            throw new IOException("Stream is closed.");
-        }
-        return s;
-    }
-
-    public int read() throws IOException {
-        return (int) NativeStream.streamOperation(open(), NativeStream.INPUT_OP_READ, null, 0, 1);
-    }
-
-    public int read(byte[] b, int off, int len) throws IOException {
-        if (off < 0 || len < 0 || off > b.length - len) {
-            throw new IndexOutOfBoundsException();
-        }
-        int s = open();
-        if (len == 0) {
-            return 0;
-        }
-        long n = NativeStream.streamOperation(s, NativeStream.INPUT_OP_READ, b, off, len);
-        return n <= 0 ? -1 : (int) n;
-    }
-
-    public void close() throws IOException {
-        int s = nativeStream;
-        if (s != 0) {
-            nativeStream = 0;
-            NativeStream.streamOperation(s, NativeStream.INPUT_OP_CLOSE, null, 0, 0);
-        }
+    protected String closedText() {
+        return "Stream is closed.";
     }
 
     public String toString() {
