@@ -267,6 +267,10 @@ bool readPlainHeader(RuntimeClass* cls, std::string_view className, size_t* posi
         return false;
     }
     if (count == 0) return fail(className, "bad constant pool count");
+    // Every entry takes at least three bytes (a long or double nine for its
+    // two indexes): a count the bytes cannot hold is refused before its
+    // offset table is allocated.
+    if (size_t{3} * (count - 1u) > c.remaining()) return fail(className, "truncated constant pool");
     cls->constantOffsets = allocateArrayForClass<uint32_t>(cls, count - 1u);
     if (!cls->constantOffsets) return false;
     for (uint32_t i = 1; i < count; ++i) {
