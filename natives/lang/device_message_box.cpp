@@ -1,9 +1,11 @@
-// kiv/sys/Device.nativeMessageBox(message, title, type): the message goes to
-// standard error under its title. When the program runs in a terminal the
-// user answers there, choosing one of the box's buttons by name (or a start
-// of it; an empty line takes the default button, the end of input Cancel
-// where the box has one); otherwise the box answers with its default button,
-// as pressing Enter on it would. The answer is the button's ID value.
+// kiv/sys/Device.nativeMessageBox(message, title, type): with a display the
+// box is a window of its own (gui/message_box_window.h). Without one the
+// message goes to standard error under its title; when the program runs in a
+// terminal the user answers there, choosing one of the box's buttons by name
+// (or a start of it; an empty line takes the default button, the end of
+// input Cancel where the box has one); otherwise the box answers with its
+// default button, as pressing Enter on it would. The answer is the button's
+// ID value.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "engine/native_list.h"
 #include "engine/native_support.h"
+#include "gui/message_box_window.h"
 #include "memory/objects.h"
 #include "platform/console.h"
 #include "platform/user_terminal.h"
@@ -82,6 +85,17 @@ public:
     void execute() override {
         std::vector<Button> buttons = buttonsOf(type_);
         const Button& fallback = buttons[defaultButton(type_, buttons.size())];
+        gui::MessageBoxSpec box;
+        box.title = title_;
+        box.message = message_;
+        for (const Button& b : buttons) box.buttons.push_back({b.label, b.id});
+        box.defaultButton = defaultButton(type_, buttons.size());
+        int icon = (type_ >> 4) & 0xF;
+        box.icon = icon <= 4 ? icon : 0;
+        if (std::optional<int32_t> answer = gui::runMessageBoxWindow(box)) {
+            answer_ = *answer;
+            return;
+        }
         platform::showMessageBox(title_, message_);
         answer_ = fallback.id;
         if (!platform::userTerminalAttached()) return;

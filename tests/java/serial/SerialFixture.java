@@ -33,6 +33,9 @@ public class SerialFixture {
             out.writeUTF("fixture");
             out.writeObject(Account.sample());
             out.writeObject(Account.sample());   // a second graph: new objects, descriptors shared
+            out.writeObject(Faults.sample());
+            out.writeObject(Faults.proxy());
+            out.writeObject(Faults.library());
             out.writeLong(-2L);
             out.close();
             return;
@@ -45,8 +48,68 @@ public class SerialFixture {
         Account b = (Account) in.readObject();
         System.out.println("second graph distinct " + (a != b) + " owner " + b.owner.name + " same tags "
                 + b.tags.equals(a.tags));
+        Faults.print((Throwable) in.readObject());
+        Object proxy = in.readObject();
+        System.out.println("proxy " + java.lang.reflect.Proxy.isProxyClass(proxy.getClass()) + " says "
+                + ((Comparable<String>) proxy).compareTo("abc"));
+        Object[] library = (Object[]) in.readObject();
+        for (Object o : library) {
+            System.out.println("library " + o);
+        }
         System.out.println("trailer " + in.readLong() + " then " + in.read());
         in.close();
+    }
+}
+
+/** An exception with a cause and a suppressed one, as the JDK recorded their frames. */
+class Faults {
+    static Throwable sample() {
+        IllegalStateException fault = new IllegalStateException("store failed", new java.io.IOException("disk full"));
+        fault.addSuppressed(new IllegalArgumentException("while closing"));
+        return fault;
+    }
+
+    static void print(Throwable t) {
+        java.io.StringWriter text = new java.io.StringWriter();
+        t.printStackTrace(new java.io.PrintWriter(text));
+        System.out.print(text.toString().replace("\r", ""));
+        System.out.println("first frame " + t.getStackTrace()[0].getMethodName() + " line "
+                + t.getStackTrace()[0].getLineNumber() + ", cause " + t.getCause().getMessage() + ", suppressed "
+                + t.getSuppressed().length);
+    }
+
+    static Object proxy() {
+        return java.lang.reflect.Proxy.newProxyInstance(Faults.class.getClassLoader(),
+                new Class<?>[] {Comparable.class}, new Answer(42));
+    }
+
+    static Object[] library() {
+        java.util.Properties props = new java.util.Properties();
+        props.setProperty("colour", "blue");
+        java.util.Hashtable<String, Integer> table = new java.util.Hashtable<String, Integer>();
+        table.put("one", Integer.valueOf(1));
+        table.put("two", Integer.valueOf(2));
+        return new Object[] {java.util.List.of("a", "b"), java.util.Collections.unmodifiableList(new ArrayList<String>(
+                Arrays.asList("x", "y"))), new java.math.BigDecimal("-12.50"), new java.math.BigInteger("98765432109876543210"),
+            java.time.LocalDate.of(2020, 2, 29), java.time.ZonedDateTime.of(2022, 7, 1, 12, 0, 0, 0,
+                java.time.ZoneId.of("Asia/Tokyo")), java.time.Duration.ofMillis(1500), table, props,
+            new java.util.UUID(1L, 2L), java.util.EnumSet.of(Kind.CONTRACTOR), new java.util.Vector<String>(Arrays.asList("v")),
+            new java.util.ArrayDeque<String>(Arrays.asList("d1", "d2")), new StringBuilder("sb"),
+            new java.util.concurrent.atomic.AtomicLong(5), java.util.Locale.UK, new java.io.File("/tmp/x"),
+            java.net.URI.create("mailto:someone@example.com"), java.util.Collections.emptyMap(),
+            java.util.Collections.singletonList("single")};
+    }
+}
+
+class Answer implements java.lang.reflect.InvocationHandler, Serializable {
+    int value;
+
+    Answer(int value) {
+        this.value = value;
+    }
+
+    public Object invoke(Object proxy, java.lang.reflect.Method m, Object[] args) {
+        return m.getName().equals("compareTo") ? Integer.valueOf(value + ((String) args[0]).length()) : null;
     }
 }
 

@@ -13,7 +13,10 @@ public class File implements Serializable, Comparable<File> {
     public static final char pathSeparatorChar = ':';
     public static final String pathSeparator = ":";
 
-    private final String path;
+    private static final long serialVersionUID = 301077366599181567L;
+
+    // Not final only so that reading from a stream can set it.
+    private String path;
     private transient kiv.io.File peer;
 
     public File(String pathname) {
@@ -387,5 +390,26 @@ public class File implements Serializable, Comparable<File> {
 
     public String toString() {
         return path;
+    }
+
+    /** Streams carry the path and the separator it was written with. */
+    private synchronized void writeObject(java.io.ObjectOutputStream out) throws IOException {
+        out.defaultWriteObject();
+        out.writeChar(separatorChar);
+    }
+
+    private synchronized void readObject(java.io.ObjectInputStream in) throws IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField fields = in.readFields();
+        Object p = fields.get("path", null);
+        char sep = in.readChar();
+        if (!(p instanceof String)) {
+            throw new java.io.InvalidObjectException("no path");
+        }
+        String text = (String) p;
+        if (sep != separatorChar) {
+            text = text.replace(sep, separatorChar);
+        }
+        path = normalize(text);
+        peer = null;
     }
 }

@@ -609,7 +609,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
             case 0x72:
                 return readNonProxyDesc(unshared);
             case 0x7D:
-                throw new InvalidClassException("proxy class descriptors are not supported");
+                return readProxyDesc(unshared);
             default:
                 throw new StreamCorruptedException(String.format("invalid type code: %02X", tc));
         }
@@ -641,6 +641,58 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
         desc.initNonProxy(readDesc, cl, resolveEx, readClassDesc(false));
         passHandle = descHandle;
         return desc;
+    }
+
+    /** A proxy class descriptor: its interface names, the annotation, Proxy's descriptor. */
+    private ObjectStreamClass readProxyDesc(boolean unshared) throws IOException {
+        rawRead();
+        ObjectStreamClass desc = new ObjectStreamClass();
+        int descHandle = assign(unshared ? UNSHARED : desc);
+        passHandle = -1;
+        int count = readInt();
+        if (count < 0 || count > 65535) {
+            throw new InvalidObjectException("interface limit exceeded: " + count);
+        }
+        String[] interfaces = new String[count];
+        for (int i = 0; i < count; i++) {
+            interfaces[i] = readUTF();
+        }
+        Class<?> cl = null;
+        ClassNotFoundException resolveEx = null;
+        setBlockDataMode(true);
+        try {
+            cl = resolveProxyClass(interfaces);
+            if (cl == null) {
+                resolveEx = new ClassNotFoundException("null class");
+            } else if (!java.lang.reflect.Proxy.isProxyClass(cl)) {
+                throw new InvalidClassException("Not a proxy");
+            }
+        } catch (ClassNotFoundException e) {
+            resolveEx = e;
+        } catch (IllegalArgumentException e) {
+            // Names that are not interfaces, or interfaces no proxy can join.
+            resolveEx = new ClassNotFoundException(e.getMessage(), e);
+        }
+        skipCustomData();
+        desc.initProxy(cl, resolveEx, readClassDesc(false));
+        passHandle = descHandle;
+        return desc;
+    }
+
+    /** The proxy class for the named interfaces, loaded as resolveClass loads classes. */
+    protected Class<?> resolveProxyClass(String[] interfaces) throws IOException, ClassNotFoundException {
+        ClassLoader loader = Thread.currentThread().getContextClassLoader();
+        if (loader == null) {
+            loader = ClassLoader.getSystemClassLoader();
+        }
+        Class<?>[] classes = new Class<?>[interfaces.length];
+        for (int i = 0; i < interfaces.length; i++) {
+            classes[i] = Class.forName(interfaces[i], false, loader);
+            if (!classes[i].isInterface()) {
+                throw new ClassNotFoundException(interfaces[i] + " is not an interface");
+            }
+        }
+        return java.lang.reflect.Proxy.getProxyClass(loader, classes);
     }
 
     protected ObjectStreamClass readClassDescriptor() throws IOException, ClassNotFoundException {

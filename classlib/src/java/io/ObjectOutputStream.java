@@ -377,7 +377,8 @@ public class ObjectOutputStream extends OutputStream implements ObjectOutput, Ob
             return;
         }
         if (desc.isProxy()) {
-            throw new NotSerializableException(desc.getName());
+            writeProxyDesc(desc, unshared);
+            return;
         }
         put(TC_CLASSDESC);
         assignHandle(desc, unshared);
@@ -389,6 +390,26 @@ public class ObjectOutputStream extends OutputStream implements ObjectOutput, Ob
         setBlockDataMode(false);
         put(TC_ENDBLOCKDATA);
         writeClassDesc(desc.getSuperDesc(), false);
+    }
+
+    /** A proxy class: the names of its interfaces, the annotation, then Proxy's descriptor. */
+    private void writeProxyDesc(ObjectStreamClass desc, boolean unshared) throws IOException {
+        put(TC_PROXYCLASSDESC);
+        assignHandle(desc, unshared);
+        Class<?> cl = desc.forClass();
+        Class<?>[] interfaces = cl.getInterfaces();
+        writeInt(interfaces.length);
+        for (int i = 0; i < interfaces.length; i++) {
+            writeUTF(interfaces[i].getName());
+        }
+        setBlockDataMode(true);
+        annotateProxyClass(cl);
+        setBlockDataMode(false);
+        put(TC_ENDBLOCKDATA);
+        writeClassDesc(desc.getSuperDesc(), false);
+    }
+
+    protected void annotateProxyClass(Class<?> cl) throws IOException {
     }
 
     protected void writeClassDescriptor(ObjectStreamClass desc) throws IOException {

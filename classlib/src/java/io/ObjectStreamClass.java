@@ -117,6 +117,15 @@ public class ObjectStreamClass implements Serializable {
             suid = 0L;
             suidKnown = true;
             fields = NO_FIELDS;
+        } else if (serializable && isProxy) {
+            // A proxy class has no fields of its own: its state is the handler, a field of Proxy.
+            suid = 0L;
+            suidKnown = true;
+            fields = NO_FIELDS;
+            findSuperInit(c);
+            writeReplaceMethod = inheritableMethod(c, "writeReplace");
+            readResolveMethod = inheritableMethod(c, "readResolve");
+            instantiable = superInit != null || initIsObject;
         } else if (serializable && !c.isArray()) {
             externalizable = Externalizable.class.isAssignableFrom(c) && !isProxy;
             Long declared = declaredSuid(c);
@@ -720,6 +729,43 @@ public class ObjectStreamClass implements Serializable {
             if (!f.isPrimitive()) {
                 out.writeTypeString(f.getSignature());
             }
+        }
+    }
+
+    /**
+     * Makes this the descriptor of a proxy class read from a stream: the
+     * class made locally for the same interfaces (null when it could not be).
+     */
+    void initProxy(Class<?> c, ClassNotFoundException resolveException, ObjectStreamClass superDescriptor)
+            throws InvalidClassException {
+        ObjectStreamClass osc = null;
+        if (c != null) {
+            osc = lookup(c, true);
+            if (!osc.isProxy) {
+                throw new InvalidClassException("cannot bind proxy descriptor to a non-proxy class");
+            }
+        }
+        cl = c;
+        resolveEx = resolveException;
+        superDesc = superDescriptor;
+        isProxy = true;
+        serializable = true;
+        suid = 0L;
+        suidKnown = true;
+        fields = NO_FIELDS;
+        primDataSize = 0;
+        numObjFields = 0;
+        if (osc != null) {
+            localDesc = osc;
+            name = osc.name;
+            writeReplaceMethod = osc.writeReplaceMethod;
+            readResolveMethod = osc.readResolveMethod;
+            superInit = osc.superInit;
+            initIsObject = osc.initIsObject;
+            instantiable = osc.instantiable;
+            deserializeEx = osc.deserializeEx;
+        } else {
+            localDesc = this;
         }
     }
 

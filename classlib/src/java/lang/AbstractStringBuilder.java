@@ -10,6 +10,11 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
     char[] value;
     int count;
 
+    /** For objects read from a stream, which then set the buffer. */
+    AbstractStringBuilder() {
+        value = new char[0];
+    }
+
     AbstractStringBuilder(int capacity) {
         value = new char[capacity];
     }

@@ -2,6 +2,7 @@ package java.lang;
 
 /** A value of the wrong type was stored into an array. */
 public class ArrayStoreException extends RuntimeException {
+    private static final long serialVersionUID = -4522193890499838241L;
 
     public ArrayStoreException() {
         super();

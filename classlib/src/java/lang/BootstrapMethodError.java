@@ -2,6 +2,7 @@ package java.lang;
 
 /** An invokedynamic call site or dynamic constant could not be linked. */
 public class BootstrapMethodError extends LinkageError {
+    private static final long serialVersionUID = 292L;
 
     public BootstrapMethodError() {
         super();

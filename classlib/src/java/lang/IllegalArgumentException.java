@@ -2,6 +2,7 @@ package java.lang;
 
 /** A method was given an unsuitable argument. */
 public class IllegalArgumentException extends RuntimeException {
+    private static final long serialVersionUID = -5365630128856068164L;
 
     public IllegalArgumentException() {
         super();

@@ -2,6 +2,7 @@ package java.lang;
 
 /** A thread is not in the state an operation needs. */
 public class IllegalThreadStateException extends IllegalArgumentException {
+    private static final long serialVersionUID = -7626246362397460174L;
 
     public IllegalThreadStateException() {
         super();

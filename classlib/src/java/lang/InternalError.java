@@ -2,6 +2,7 @@ package java.lang;
 
 /** An unexpected internal error of the virtual machine. */
 public class InternalError extends VirtualMachineError {
+    private static final long serialVersionUID = -9062593416125562365L;
 
     public InternalError() {
         super();

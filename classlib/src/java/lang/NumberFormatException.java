@@ -2,6 +2,7 @@ package java.lang;
 
 /** A text is not a number in the expected form. */
 public class NumberFormatException extends IllegalArgumentException {
+    private static final long serialVersionUID = -2848938806368998894L;
 
     public NumberFormatException() {
         super();

@@ -2,6 +2,7 @@ package java.lang;
 
 /** Failures of reflective operations. */
 public class ReflectiveOperationException extends Exception {
+    private static final long serialVersionUID = 123456789L;
 
     public ReflectiveOperationException() {
         super();

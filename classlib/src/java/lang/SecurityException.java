@@ -2,6 +2,7 @@ package java.lang;
 
 /** A security rule was broken. */
 public class SecurityException extends RuntimeException {
+    private static final long serialVersionUID = 6878364983674394167L;
 
     public SecurityException() {
         super();

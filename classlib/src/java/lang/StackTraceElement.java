@@ -1,14 +1,43 @@
 package java.lang;
 
-/** One frame of a stack trace, as read back from the trace text. */
+/**
+ * One frame of a stack trace, as read back from the trace text or from an
+ * object stream. The fields are the ones Java streams carry for a frame, so
+ * frames pass between VMs; a frame of this VM has no loader or module name.
+ */
 public final class StackTraceElement implements java.io.Serializable {
 
+    private static final long serialVersionUID = 6992337162326171013L;
+
+    // Bits of format: the loader is a built-in one (its name is not shown),
+    // the module belongs to the platform (its version is not shown).
+    private static final byte BUILTIN_CLASS_LOADER = 0x1;
+    private static final byte JDK_NON_UPGRADEABLE_MODULE = 0x2;
+
+    private final String classLoaderName;
+    private final String moduleName;
+    private final String moduleVersion;
     private final String declaringClass;
     private final String methodName;
     private final String fileName;
     private final int lineNumber;
+    private byte format;
 
     public StackTraceElement(String declaringClass, String methodName, String fileName, int lineNumber) {
+        this(null, null, null, declaringClass, methodName, fileName, lineNumber);
+    }
+
+    public StackTraceElement(String classLoaderName, String moduleName, String moduleVersion,
+            String declaringClass, String methodName, String fileName, int lineNumber) {
+        if (declaringClass == null) {
+            throw new NullPointerException("Declaring class is null");
+        }
+        if (methodName == null) {
+            throw new NullPointerException("Method name is null");
+        }
+        this.classLoaderName = classLoaderName;
+        this.moduleName = moduleName;
+        this.moduleVersion = moduleVersion;
         this.declaringClass = declaringClass;
         this.methodName = methodName;
         this.fileName = fileName;
@@ -62,6 +91,18 @@ public final class StackTraceElement implements java.io.Serializable {
         return lineNumber;
     }
 
+    public String getClassLoaderName() {
+        return classLoaderName;
+    }
+
+    public String getModuleName() {
+        return moduleName;
+    }
+
+    public String getModuleVersion() {
+        return moduleVersion;
+    }
+
     public boolean isNativeMethod() {
         return lineNumber == -2;
     }
@@ -77,7 +118,21 @@ public final class StackTraceElement implements java.io.Serializable {
         } else {
             where = fileName;
         }
-        return declaringClass + "." + methodName + "(" + where + ")";
+        StringBuilder sb = new StringBuilder();
+        if ((format & BUILTIN_CLASS_LOADER) == 0 && classLoaderName != null && !classLoaderName.isEmpty()) {
+            sb.append(classLoaderName).append('/');
+        }
+        if (moduleName != null && !moduleName.isEmpty()) {
+            sb.append(moduleName);
+            if ((format & JDK_NON_UPGRADEABLE_MODULE) == 0 && moduleVersion != null && !moduleVersion.isEmpty()) {
+                sb.append('@').append(moduleVersion);
+            }
+        }
+        if (sb.length() > 0) {
+            sb.append('/');
+        }
+        return sb.append(declaringClass).append('.').append(methodName).append('(').append(where).append(')')
+                .toString();
     }
 
     public boolean equals(Object obj) {
@@ -86,7 +141,8 @@ public final class StackTraceElement implements java.io.Serializable {
         }
         StackTraceElement e = (StackTraceElement) obj;
         return e.lineNumber == lineNumber && eq(e.declaringClass, declaringClass) && eq(e.methodName, methodName)
-                && eq(e.fileName, fileName);
+                && eq(e.fileName, fileName) && eq(e.classLoaderName, classLoaderName)
+                && eq(e.moduleName, moduleName) && eq(e.moduleVersion, moduleVersion);
     }
 
     private static boolean eq(String a, String b) {
@@ -94,6 +150,11 @@ public final class StackTraceElement implements java.io.Serializable {
     }
 
     public int hashCode() {
-        return 31 * declaringClass.hashCode() + methodName.hashCode() + lineNumber;
+        int h = 31 * declaringClass.hashCode() + methodName.hashCode();
+        h = 31 * h + (classLoaderName == null ? 0 : classLoaderName.hashCode());
+        h = 31 * h + (moduleName == null ? 0 : moduleName.hashCode());
+        h = 31 * h + (moduleVersion == null ? 0 : moduleVersion.hashCode());
+        h = 31 * h + (fileName == null ? 0 : fileName.hashCode());
+        return 31 * h + lineNumber;
     }
 }

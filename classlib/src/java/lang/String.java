@@ -25,8 +25,15 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     public static final Comparator<String> CASE_INSENSITIVE_ORDER = new CaseInsensitiveComparator();
 
     private static final class CaseInsensitiveComparator implements Comparator<String>, java.io.Serializable {
+        private static final long serialVersionUID = 8575799808933029326L;
+
         public int compare(String a, String b) {
             return a.compareToIgnoreCase(b);
+        }
+
+        /** Read back as the shared instance. */
+        private Object readResolve() {
+            return CASE_INSENSITIVE_ORDER;
         }
     }
 

@@ -4,6 +4,10 @@ package java.lang;
  * A growable char buffer whose methods are synchronized, as Java documents.
  */
 public final class StringBuffer extends AbstractStringBuilder implements java.io.Serializable, Comparable<StringBuffer> {
+    private static final long serialVersionUID = 3388685877147921107L;
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("value", char[].class), new java.io.ObjectStreamField("count", int.class),
+        new java.io.ObjectStreamField("shared", boolean.class)};
 
     public StringBuffer() {
         super(16);
@@ -175,5 +179,25 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
 
     public synchronized int compareTo(StringBuffer other) {
         return toString().compareTo(other.toString());
+    }
+
+    /** Streams carry the whole buffer, unused capacity included, and the count. */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        java.io.ObjectOutputStream.PutField fields = out.putFields();
+        fields.put("value", value.clone());
+        fields.put("count", count);
+        fields.put("shared", false);
+        out.writeFields();
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField fields = in.readFields();
+        char[] chars = (char[]) fields.get("value", null);
+        int n = fields.get("count", 0);
+        if (chars == null || n < 0 || n > chars.length) {
+            throw new java.io.StreamCorruptedException("count value invalid");
+        }
+        value = chars;
+        count = n;
     }
 }

@@ -4,6 +4,7 @@ package java.lang;
  * A growable char buffer; string concatenation compiles to it.
  */
 public final class StringBuilder extends AbstractStringBuilder implements java.io.Serializable, Comparable<StringBuilder> {
+    private static final long serialVersionUID = 4383685877147921099L;
 
     public StringBuilder() {
         super(16);
@@ -175,5 +176,23 @@ public final class StringBuilder extends AbstractStringBuilder implements java.i
 
     public int compareTo(StringBuilder other) {
         return toString().compareTo(other.toString());
+    }
+
+    /** Streams carry the whole buffer, unused capacity included, and the count. */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+        out.writeInt(count);
+        out.writeObject(value.clone());
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        int n = in.readInt();
+        char[] chars = (char[]) in.readObject();
+        if (chars == null || n < 0 || n > chars.length) {
+            throw new java.io.StreamCorruptedException("count value invalid");
+        }
+        value = chars;
+        count = n;
     }
 }

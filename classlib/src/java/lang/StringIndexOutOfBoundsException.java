@@ -2,6 +2,7 @@ package java.lang;
 
 /** A string index is outside the string. */
 public class StringIndexOutOfBoundsException extends IndexOutOfBoundsException {
+    private static final long serialVersionUID = -6762910422159637258L;
 
     public StringIndexOutOfBoundsException() {
         super();

@@ -330,6 +330,7 @@ public class Thread implements Runnable {
         Throwable frames = new Throwable();
         frames.setStackTrace(new StackTraceElement[0]);
         fillStackTrace(frames);
+        frames.traceTextChanged();
         return frames.getStackTrace();
     }
 

@@ -2,6 +2,7 @@ package java.lang;
 
 /** A type named by a string could not be found. */
 public class TypeNotPresentException extends RuntimeException {
+    private static final long serialVersionUID = -5101214195716534496L;
 
     public TypeNotPresentException() {
         super();

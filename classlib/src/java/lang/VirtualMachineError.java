@@ -2,6 +2,7 @@ package java.lang;
 
 /** The virtual machine cannot go on. */
 public class VirtualMachineError extends Error {
+    private static final long serialVersionUID = 4161983926571568670L;
 
     public VirtualMachineError() {
         super();

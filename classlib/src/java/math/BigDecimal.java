@@ -6,6 +6,8 @@ package java.math;
  * MathContext or a scale with a RoundingMode says how to round.
  */
 public class BigDecimal extends Number implements Comparable<BigDecimal> {
+    private static final long serialVersionUID = 6108874887143696463L;
+
     public static final BigDecimal ZERO = new BigDecimal(BigInteger.ZERO, 0);
     public static final BigDecimal ONE = new BigDecimal(BigInteger.ONE, 0);
     public static final BigDecimal TWO = new BigDecimal(BigInteger.TWO, 0);
@@ -20,8 +22,9 @@ public class BigDecimal extends Number implements Comparable<BigDecimal> {
     public static final int ROUND_HALF_EVEN = 6;
     public static final int ROUND_UNNECESSARY = 7;
 
-    private final BigInteger intVal;
-    private final int scale;
+    // Not final only so that reading from a stream can set them.
+    private BigInteger intVal;
+    private int scale;
 
     public BigDecimal(BigInteger val) {
         this(val, 0);
@@ -875,5 +878,16 @@ public class BigDecimal extends Number implements Comparable<BigDecimal> {
 
     public double doubleValue() {
         return Double.parseDouble(toString());
+    }
+
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (intVal == null) {
+            throw new java.io.StreamCorruptedException("BigDecimal: null intVal - possible malicious stream");
+        }
     }
 }

@@ -11,9 +11,21 @@ import kiv.math.MPN;
  * shifts and bit operations stay here.
  */
 public class BigInteger extends Number implements Comparable<BigInteger> {
+    private static final long serialVersionUID = -8287574255936472291L;
 
-    private final int signum;
-    private final int[] mag;
+    // The stream form: sign and big-endian magnitude, plus four cached
+    // figures older readers expect, written as "not computed".
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("signum", Integer.TYPE),
+        new java.io.ObjectStreamField("magnitude", byte[].class),
+        new java.io.ObjectStreamField("bitCount", Integer.TYPE),
+        new java.io.ObjectStreamField("bitLength", Integer.TYPE),
+        new java.io.ObjectStreamField("firstNonzeroByteNum", Integer.TYPE),
+        new java.io.ObjectStreamField("lowestSetBit", Integer.TYPE)};
+
+    // Not final only so that reading from a stream can set them.
+    private int signum;
+    private int[] mag;
 
     public static final BigInteger ZERO = new BigInteger(0, new int[0]);
     public static final BigInteger ONE = valueOf(1);
@@ -873,5 +885,41 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
 
     public BigInteger flipBit(int n) {
         return changeBit(n, 2);
+    }
+
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        byte[] bytes = abs().toByteArray();
+        int lead = 0;
+        while (lead < bytes.length && bytes[lead] == 0) {
+            lead++;
+        }
+        byte[] magnitude = new byte[bytes.length - lead];
+        System.arraycopy(bytes, lead, magnitude, 0, magnitude.length);
+        java.io.ObjectOutputStream.PutField fields = out.putFields();
+        fields.put("signum", signum);
+        fields.put("magnitude", magnitude);
+        fields.put("lowestSetBit", -2);
+        fields.put("bitLength", -1);
+        fields.put("bitCount", -1);
+        fields.put("firstNonzeroByteNum", -2);
+        out.writeFields();
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField fields = in.readFields();
+        int sign = fields.get("signum", -2);
+        Object magnitude = fields.get("magnitude", null);
+        if (sign < -1 || sign > 1) {
+            throw new java.io.StreamCorruptedException("BigInteger: Invalid signum value");
+        }
+        if (!(magnitude instanceof byte[])) {
+            throw new java.io.StreamCorruptedException("BigInteger: no magnitude");
+        }
+        BigInteger value = new BigInteger(1, (byte[]) magnitude);
+        if ((value.signum == 0) != (sign == 0)) {
+            throw new java.io.StreamCorruptedException("BigInteger: signum-magnitude mismatch");
+        }
+        signum = sign;
+        mag = value.mag;
     }
 }

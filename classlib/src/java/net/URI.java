@@ -8,16 +8,18 @@ import java.io.UnsupportedEncodingException;
  * escapes; the getters without "Raw" decode them as UTF-8.
  */
 public final class URI implements Comparable<URI>, java.io.Serializable {
+    private static final long serialVersionUID = -6052424284110960213L;
 
-    private String scheme;
-    private String ssp;          // raw scheme-specific part
-    private String authority;
-    private String userInfo;
-    private String host;
-    private int port = -1;
-    private String path;         // null for an opaque URI
-    private String query;
-    private String fragment;
+    // Streams carry only the text; the parts are parsed from it again.
+    private transient String scheme;
+    private transient String ssp;          // raw scheme-specific part
+    private transient String authority;
+    private transient String userInfo;
+    private transient String host;
+    private transient int port = -1;
+    private transient String path;         // null for an opaque URI
+    private transient String query;
+    private transient String fragment;
     private String string;
 
     private URI() {
@@ -506,5 +508,27 @@ public final class URI implements Comparable<URI>, java.io.Serializable {
 
     public int compareTo(URI that) {
         return toString().compareTo(that.toString());
+    }
+
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        if (string == null) {
+            string = toString();
+        }
+        out.defaultWriteObject();
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        port = -1;
+        if (string == null) {
+            throw new java.io.InvalidObjectException("Invalid URI");
+        }
+        try {
+            parse(string);
+        } catch (URISyntaxException e) {
+            java.io.InvalidObjectException failure = new java.io.InvalidObjectException("Invalid URI");
+            failure.initCause(e);
+            throw failure;
+        }
     }
 }

@@ -2,6 +2,7 @@ package java.net;
 
 /** A text could not be read as a URI: the reason, the input and where reading stopped. */
 public class URISyntaxException extends Exception {
+    private static final long serialVersionUID = 2137979680897488891L;
 
     private final String input;
     private final int index;

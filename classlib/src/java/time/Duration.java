@@ -7,6 +7,8 @@ import java.time.temporal.TemporalUnit;
 
 /** An amount of time in seconds and nanoseconds. */
 public final class Duration implements TemporalAmount, Comparable<Duration>, java.io.Serializable {
+    private static final long serialVersionUID = 3078945930695997490L;
+
     public static final Duration ZERO = new Duration(0, 0);
 
     private final long seconds;
@@ -433,5 +435,14 @@ public final class Duration implements TemporalAmount, Comparable<Duration>, jav
             throw new java.time.format.DateTimeParseException("Text cannot be parsed to a Duration", s, 0);
         }
         return negate ? total.negated() : total;
+    }
+
+    /** Written in the compact form of Ser. */
+    private Object writeReplace() {
+        return new Ser(Ser.DURATION_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
     }
 }

@@ -7,6 +7,8 @@ import java.time.temporal.TemporalUnit;
 
 /** An instant on the time line in seconds and nanoseconds since 1970-01-01T00:00Z. */
 public final class Instant implements Temporal, Comparable<Instant>, java.io.Serializable {
+    private static final long serialVersionUID = -665713676816604388L;
+
     public static final Instant EPOCH = new Instant(0, 0);
     public static final Instant MIN = new Instant(-31557014167219200L, 0);
     public static final Instant MAX = new Instant(31556889864403199L, 999999999);
@@ -238,5 +240,14 @@ public final class Instant implements Temporal, Comparable<Instant>, java.io.Ser
 
     public String toString() {
         return java.time.format.DateTimeFormatter.ISO_INSTANT.format(this);
+    }
+
+    /** Written in the compact form of Ser. */
+    private Object writeReplace() {
+        return new Ser(Ser.INSTANT_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
     }
 }

@@ -9,6 +9,8 @@ import kiv.util.CivilDate;
 
 /** A date without time or zone in the ISO calendar. */
 public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.io.Serializable {
+    private static final long serialVersionUID = 2942565459149668126L;
+
     public static final LocalDate MIN = new LocalDate(-999999999, 1, 1);
     public static final LocalDate MAX = new LocalDate(999999999, 12, 31);
     public static final LocalDate EPOCH = new LocalDate(1970, 1, 1);
@@ -371,5 +373,14 @@ public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.i
             buf.append(year);
         }
         return buf.append(month < 10 ? "-0" : "-").append(month).append(day < 10 ? "-0" : "-").append(day).toString();
+    }
+
+    /** Written in the compact form of Ser. */
+    private Object writeReplace() {
+        return new Ser(Ser.LOCAL_DATE_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
     }
 }

@@ -8,6 +8,8 @@ import java.time.temporal.TemporalUnit;
 
 /** A date and time without zone. */
 public final class LocalDateTime implements java.time.chrono.ChronoLocalDateTime<LocalDate>, java.io.Serializable {
+    private static final long serialVersionUID = 6207766400415563566L;
+
     public static final LocalDateTime MIN = new LocalDateTime(LocalDate.MIN, LocalTime.MIN);
     public static final LocalDateTime MAX = new LocalDateTime(LocalDate.MAX, LocalTime.MAX);
 
@@ -396,5 +398,14 @@ public final class LocalDateTime implements java.time.chrono.ChronoLocalDateTime
 
     public String toString() {
         return date.toString() + 'T' + time.toString();
+    }
+
+    /** Written in the compact form of Ser. */
+    private Object writeReplace() {
+        return new Ser(Ser.LOCAL_DATE_TIME_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
     }
 }

@@ -8,6 +8,8 @@ import java.time.temporal.TemporalUnit;
 
 /** A time of day without date or zone, to the nanosecond. */
 public final class LocalTime implements Temporal, Comparable<LocalTime>, java.io.Serializable {
+    private static final long serialVersionUID = 6414437269572265201L;
+
     public static final LocalTime MIN = new LocalTime(0, 0, 0, 0);
     public static final LocalTime MAX = new LocalTime(23, 59, 59, 999999999);
     public static final LocalTime MIDNIGHT = MIN;
@@ -296,5 +298,14 @@ public final class LocalTime implements Temporal, Comparable<LocalTime>, java.io
             buf.append(Integer.toString(nano + 1000000000).substring(1));
         }
         buf.insert(buf.length() - (nano % 1000000 == 0 ? 3 : nano % 1000 == 0 ? 6 : 9), '.');
+    }
+
+    /** Written in the compact form of Ser. */
+    private Object writeReplace() {
+        return new Ser(Ser.LOCAL_TIME_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
     }
 }

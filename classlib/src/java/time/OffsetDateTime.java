@@ -8,6 +8,8 @@ import java.time.temporal.TemporalUnit;
 
 /** A date-time with a fixed offset from UTC. */
 public final class OffsetDateTime implements Temporal, Comparable<OffsetDateTime>, java.io.Serializable {
+    private static final long serialVersionUID = 2287754244819255394L;
+
     private final LocalDateTime dateTime;
     private final ZoneOffset offset;
 
@@ -186,5 +188,14 @@ public final class OffsetDateTime implements Temporal, Comparable<OffsetDateTime
 
     public String toString() {
         return dateTime.toString() + offset.toString();
+    }
+
+    /** Written in the compact form of Ser. */
+    private Object writeReplace() {
+        return new Ser(Ser.OFFSET_DATE_TIME_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
     }
 }

@@ -6,6 +6,8 @@ import java.time.temporal.TemporalAmount;
 
 /** An amount of years, months and days. */
 public final class Period implements TemporalAmount, java.io.Serializable {
+    private static final long serialVersionUID = -3587258372562876L;
+
     public static final Period ZERO = new Period(0, 0, 0);
 
     private final int years;
@@ -220,5 +222,14 @@ public final class Period implements TemporalAmount, java.io.Serializable {
             buf.append(days).append('D');
         }
         return buf.toString();
+    }
+
+    /** Written in the compact form of Ser. */
+    private Object writeReplace() {
+        return new Ser(Ser.PERIOD_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
     }
 }

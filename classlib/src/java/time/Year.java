@@ -2,6 +2,8 @@ package java.time;
 
 /** A year in the ISO calendar. */
 public final class Year implements Comparable<Year>, java.io.Serializable {
+    private static final long serialVersionUID = -23038383694477807L;
+
     public static final int MIN_VALUE = -999999999;
     public static final int MAX_VALUE = 999999999;
 
@@ -74,5 +76,14 @@ public final class Year implements Comparable<Year>, java.io.Serializable {
 
     public String toString() {
         return Integer.toString(year);
+    }
+
+    /** Written in the compact form of Ser. */
+    private Object writeReplace() {
+        return new Ser(Ser.YEAR_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
     }
 }

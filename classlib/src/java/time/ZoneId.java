@@ -5,6 +5,7 @@ import java.util.TreeSet;
 
 /** A time zone id: a fixed offset or a region of the system's zone database. */
 public abstract class ZoneId implements java.io.Serializable {
+    private static final long serialVersionUID = 8352817235686L;
 
     ZoneId() {
     }

@@ -2,6 +2,8 @@ package java.time;
 
 /** A fixed offset from UTC, such as +02:00. */
 public final class ZoneOffset extends ZoneId implements Comparable<ZoneOffset> {
+    private static final long serialVersionUID = 2357656521762053153L;
+
     public static final ZoneOffset UTC = new ZoneOffset(0);
     public static final ZoneOffset MIN = new ZoneOffset(-18 * 3600);
     public static final ZoneOffset MAX = new ZoneOffset(18 * 3600);
@@ -143,5 +145,14 @@ public final class ZoneOffset extends ZoneId implements Comparable<ZoneOffset> {
 
     public String toString() {
         return id;
+    }
+
+    /** Written in the compact form of Ser. */
+    private Object writeReplace() {
+        return new Ser(Ser.ZONE_OFFSET_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
     }
 }

@@ -5,6 +5,8 @@ import kiv.util.ZoneRules;
 
 /** A zone of the system's zone database. */
 final class ZoneRegion extends ZoneId {
+    private static final long serialVersionUID = 8386373296231747096L;
+
     private final String id;
     private final ZoneRules rules;
 
@@ -49,5 +51,14 @@ final class ZoneRegion extends ZoneId {
     ZoneOffset offsetFor(LocalDateTime local) {
         long millis = local.toEpochSecond(ZoneOffset.UTC) * 1000;
         return ZoneOffset.ofTotalSeconds(rules.getOffsetForLocal(millis, true) / 1000);
+    }
+
+    /** Written in the compact form of Ser. */
+    private Object writeReplace() {
+        return new Ser(Ser.ZONE_REGION_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
     }
 }

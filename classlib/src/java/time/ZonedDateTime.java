@@ -7,6 +7,8 @@ import java.time.temporal.TemporalUnit;
 
 /** A date-time with a zone and the offset in force. */
 public final class ZonedDateTime implements java.time.chrono.ChronoZonedDateTime<LocalDate>, java.io.Serializable {
+    private static final long serialVersionUID = -6260982410461394882L;
+
     private final LocalDateTime dateTime;
     private final ZoneOffset offset;
     private final ZoneId zone;
@@ -310,5 +312,14 @@ public final class ZonedDateTime implements java.time.chrono.ChronoZonedDateTime
             str += '[' + zone.toString() + ']';
         }
         return str;
+    }
+
+    /** Written in the compact form of Ser. */
+    private Object writeReplace() {
+        return new Ser(Ser.ZONE_DATE_TIME_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
     }
 }

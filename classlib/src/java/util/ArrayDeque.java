@@ -2,10 +2,11 @@ package java.util;
 
 /** A deque in a circular array; null elements are not allowed. */
 public class ArrayDeque<E> extends AbstractCollection<E> implements Deque<E>, Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 2340985798034038923L;
 
-    private Object[] elements;
-    private int head;
-    private int size;
+    private transient Object[] elements;
+    private transient int head;
+    private transient int size;
 
     public ArrayDeque() {
         elements = new Object[16];
@@ -277,5 +278,29 @@ public class ArrayDeque<E> extends AbstractCollection<E> implements Deque<E>, Cl
             a[i] = elements[index(i)];
         }
         return a;
+    }
+
+    /** Streams carry the size, then the elements from first to last. */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+        out.writeInt(size);
+        for (int i = 0; i < size; i++) {
+            out.writeObject(elements[index(i)]);
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        int n = in.readInt();
+        if (n < 0) {
+            throw new java.io.StreamCorruptedException("negative size " + n);
+        }
+        // Grown as elements arrive, so a damaged size cannot ask for a huge array up front.
+        elements = new Object[Math.min(n, 1024) + 1];
+        head = 0;
+        size = 0;
+        for (int i = 0; i < n; i++) {
+            addLast((E) in.readObject());
+        }
     }
 }

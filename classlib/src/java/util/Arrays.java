@@ -1347,14 +1347,16 @@ public final class Arrays {
     }
 
     public static <T> List<T> asList(T... a) {
-        return new ArrayView<T>(a);
+        return new ArrayList<T>(a);
     }
 
     /** The fixed-size list view of an array. */
-    private static final class ArrayView<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+    /** The fixed-size list view asList gives; its name and field are the serial form Java streams use. */
+    private static final class ArrayList<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+        private static final long serialVersionUID = -2764017481108945198L;
         private final E[] a;
 
-        ArrayView(E[] array) {
+        ArrayList(E[] array) {
             a = Objects.requireNonNull(array);
         }
 
@@ -1476,11 +1478,11 @@ public final class Arrays {
             return "null";
         }
         StringBuilder sb = new StringBuilder();
-        deepToString(a, sb, new ArrayList<Object[]>());
+        deepToString(a, sb, new java.util.ArrayList<Object[]>());
         return sb.toString();
     }
 
-    private static void deepToString(Object[] a, StringBuilder sb, ArrayList<Object[]> seen) {
+    private static void deepToString(Object[] a, StringBuilder sb, java.util.ArrayList<Object[]> seen) {
         seen.add(a);
         sb.append('[');
         for (int i = 0; i < a.length; i++) {

@@ -2,8 +2,16 @@ package java.util;
 
 /** A growable vector of bits in 64-bit words. */
 public class BitSet implements Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 7997698588986878753L;
+
+    // Streams carry the words as "bits": all of them while the set keeps the
+    // size it was made with, else up to the last word with a bit set.
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("bits", long[].class)};
 
     private long[] words;
+    // Made with a size and never grown since.
+    private transient boolean sizeIsSticky;
 
     public BitSet() {
         words = new long[1];
@@ -14,11 +22,13 @@ public class BitSet implements Cloneable, java.io.Serializable {
             throw new NegativeArraySizeException("nbits < 0: " + nbits);
         }
         words = new long[Math.max(1, (nbits + 63) >>> 6)];
+        sizeIsSticky = true;
     }
 
     private void ensure(int wordIndex) {
         if (wordIndex >= words.length) {
             words = Arrays.copyOf(words, Math.max(words.length * 2, wordIndex + 1));
+            sizeIsSticky = false;
         }
     }
 
@@ -192,5 +202,29 @@ public class BitSet implements Cloneable, java.io.Serializable {
             first = false;
         }
         return sb.append('}').toString();
+    }
+
+    private synchronized void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        long[] bits = words;
+        if (!sizeIsSticky) {
+            int n = words.length;
+            while (n > 0 && words[n - 1] == 0) {
+                n--;
+            }
+            bits = Arrays.copyOf(words, n);
+        }
+        java.io.ObjectOutputStream.PutField fields = out.putFields();
+        fields.put("bits", bits);
+        out.writeFields();
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        Object bits = in.readFields().get("bits", null);
+        if (!(bits instanceof long[])) {
+            throw new java.io.StreamCorruptedException("BitSet: no bits");
+        }
+        long[] read = (long[]) bits;
+        words = read.length == 0 ? new long[1] : read;
+        sizeIsSticky = read.length > 0 && read[read.length - 1] == 0;
     }
 }

@@ -203,38 +203,60 @@ public final class Collections {
         return changed;
     }
 
-    public static <T> List<T> nCopies(final int n, final T o) {
+    public static <T> List<T> nCopies(int n, T o) {
         if (n < 0) {
             throw new IllegalArgumentException("List length = " + n);
         }
-        return new ReadOnlyList<T>() {
-            public int size() {
-                return n;
-            }
+        return new CopiesList<T>(n, o);
+    }
 
-            public T get(int index) {
-                AbstractList.checkIndex(index, n);
-                return o;
+    private static final class CopiesList<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+        private static final long serialVersionUID = 2739099268398711800L;
+        final int n;
+        final E element;
+
+        CopiesList(int n, E e) {
+            this.n = n;
+            element = e;
+        }
+
+        public int size() {
+            return n;
+        }
+
+        public E get(int index) {
+            AbstractList.checkIndex(index, n);
+            return element;
+        }
+
+        private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+            in.defaultReadObject();
+            if (n < 0) {
+                throw new java.io.InvalidObjectException("List length is negative");
             }
-        };
+        }
     }
 
     public static <T> Comparator<T> reverseOrder() {
-        return (Comparator<T>) ReverseComparator.INSTANCE;
+        return (Comparator<T>) ReverseComparator.REVERSE_ORDER;
     }
 
     public static <T> Comparator<T> reverseOrder(Comparator<T> cmp) {
-        if (cmp == null) {
+        if (cmp == null || cmp == Comparators.NaturalOrder.INSTANCE) {
             return reverseOrder();
         }
-        if (cmp instanceof ReversedComparator) {
-            return ((ReversedComparator<T>) cmp).cmp;
+        if (cmp == ReverseComparator.REVERSE_ORDER) {
+            return (Comparator<T>) Comparators.NaturalOrder.INSTANCE;
         }
-        return new ReversedComparator<T>(cmp);
+        if (cmp instanceof ReverseComparator2) {
+            return ((ReverseComparator2<T>) cmp).cmp;
+        }
+        return new ReverseComparator2<T>(cmp);
     }
 
     private static final class ReverseComparator implements Comparator<Comparable<Object>>, java.io.Serializable {
-        static final ReverseComparator INSTANCE = new ReverseComparator();
+        private static final long serialVersionUID = 7207038068494060240L;
+        static final ReverseComparator REVERSE_ORDER = new ReverseComparator();
 
         public int compare(Comparable<Object> a, Comparable<Object> b) {
             return b.compareTo(a);
@@ -244,12 +266,17 @@ public final class Collections {
         public Comparator<Comparable<Object>> reversed() {
             return (Comparator<Comparable<Object>>) (Comparator<?>) Comparators.NaturalOrder.INSTANCE;
         }
+
+        private Object readResolve() {
+            return REVERSE_ORDER;
+        }
     }
 
-    private static final class ReversedComparator<T> implements Comparator<T>, java.io.Serializable {
+    private static final class ReverseComparator2<T> implements Comparator<T>, java.io.Serializable {
+        private static final long serialVersionUID = 4374092139857L;
         final Comparator<T> cmp;
 
-        ReversedComparator(Comparator<T> cmp) {
+        ReverseComparator2(Comparator<T> cmp) {
             this.cmp = cmp;
         }
 
@@ -258,11 +285,15 @@ public final class Collections {
         }
 
         public boolean equals(Object o) {
-            return o == this || (o instanceof ReversedComparator && cmp.equals(((ReversedComparator<?>) o).cmp));
+            return o == this || (o instanceof ReverseComparator2 && cmp.equals(((ReverseComparator2<?>) o).cmp));
         }
 
         public int hashCode() {
             return cmp.hashCode() ^ Integer.MIN_VALUE;
+        }
+
+        public Comparator<T> reversed() {
+            return cmp;
         }
     }
 
@@ -306,11 +337,13 @@ public final class Collections {
         return Collections.<T>emptyList().iterator();
     }
 
-    /** A list whose changing methods all throw. */
-    private abstract static class ReadOnlyList<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
-    }
+    // The empty and singleton collections have the serial forms (class
+    // names, fields, version numbers) Java gives them, so that streams pass
+    // between VMs; the empty ones read back as the shared instances.
 
-    private static final class EmptyList<E> extends ReadOnlyList<E> {
+    private static final class EmptyList<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+        private static final long serialVersionUID = 8842843931221139166L;
+
         public int size() {
             return 0;
         }
@@ -318,9 +351,15 @@ public final class Collections {
         public E get(int index) {
             throw new IndexOutOfBoundsException("Index: " + index);
         }
+
+        private Object readResolve() {
+            return EMPTY_LIST;
+        }
     }
 
     private static final class EmptySet<E> extends AbstractSet<E> implements java.io.Serializable {
+        private static final long serialVersionUID = 1582296315990362920L;
+
         public Iterator<E> iterator() {
             return Collections.<E>emptyList().iterator();
         }
@@ -328,50 +367,153 @@ public final class Collections {
         public int size() {
             return 0;
         }
+
+        private Object readResolve() {
+            return EMPTY_SET;
+        }
     }
 
     private static final class EmptyMap<K, V> extends AbstractMap<K, V> implements java.io.Serializable {
+        private static final long serialVersionUID = 6428348081105594320L;
+
         public Set<Map.Entry<K, V>> entrySet() {
             return emptySet();
+        }
+
+        private Object readResolve() {
+            return EMPTY_MAP;
         }
     }
 
     public static <T> Set<T> singleton(T o) {
-        HashSet<T> s = new HashSet<T>(1);
-        s.add(o);
-        return unmodifiableSet(s);
+        return new SingletonSet<T>(o);
     }
 
-    public static <T> List<T> singletonList(final T o) {
-        return new ReadOnlyList<T>() {
-            public int size() {
-                return 1;
-            }
-
-            public T get(int index) {
-                if (index != 0) {
-                    throw new IndexOutOfBoundsException("Index: " + index + ", Size: 1");
-                }
-                return o;
-            }
-
-            public void sort(Comparator<? super T> c) {
-            }
-
-            public boolean removeIf(java.util.function.Predicate<? super T> filter) {
-                throw new UnsupportedOperationException();
-            }
-
-            public void replaceAll(java.util.function.UnaryOperator<T> operator) {
-                throw new UnsupportedOperationException();
-            }
-        };
+    public static <T> List<T> singletonList(T o) {
+        return new SingletonList<T>(o);
     }
 
     public static <K, V> Map<K, V> singletonMap(K key, V value) {
-        HashMap<K, V> m = new HashMap<K, V>(1);
-        m.put(key, value);
-        return unmodifiableMap(m);
+        return new SingletonMap<K, V>(key, value);
+    }
+
+    private static final class SingletonSet<E> extends AbstractSet<E> implements java.io.Serializable {
+        private static final long serialVersionUID = 3193687207550431679L;
+        private final E element;
+
+        SingletonSet(E e) {
+            element = e;
+        }
+
+        public Iterator<E> iterator() {
+            return new SingletonList<E>(element).iterator();
+        }
+
+        public int size() {
+            return 1;
+        }
+
+        public boolean contains(Object o) {
+            return Objects.equals(o, element);
+        }
+
+        public boolean removeIf(java.util.function.Predicate<? super E> filter) {
+            throw new UnsupportedOperationException();
+        }
+
+        public int hashCode() {
+            return Objects.hashCode(element);
+        }
+    }
+
+    private static final class SingletonList<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+        private static final long serialVersionUID = 3093736618740652951L;
+        private final E element;
+
+        SingletonList(E e) {
+            element = e;
+        }
+
+        public int size() {
+            return 1;
+        }
+
+        public E get(int index) {
+            if (index != 0) {
+                throw new IndexOutOfBoundsException("Index: " + index + ", Size: 1");
+            }
+            return element;
+        }
+
+        public boolean contains(Object o) {
+            return Objects.equals(o, element);
+        }
+
+        public void sort(Comparator<? super E> c) {
+        }
+
+        public boolean removeIf(java.util.function.Predicate<? super E> filter) {
+            throw new UnsupportedOperationException();
+        }
+
+        public void replaceAll(java.util.function.UnaryOperator<E> operator) {
+            throw new UnsupportedOperationException();
+        }
+
+        public int hashCode() {
+            return 31 + Objects.hashCode(element);
+        }
+    }
+
+    private static final class SingletonMap<K, V> extends AbstractMap<K, V> implements java.io.Serializable {
+        private static final long serialVersionUID = -6979724477215052911L;
+        private final K k;
+        private final V v;
+
+        SingletonMap(K key, V value) {
+            k = key;
+            v = value;
+        }
+
+        public int size() {
+            return 1;
+        }
+
+        public boolean containsKey(Object key) {
+            return Objects.equals(key, k);
+        }
+
+        public boolean containsValue(Object value) {
+            return Objects.equals(value, v);
+        }
+
+        public V get(Object key) {
+            return Objects.equals(key, k) ? v : null;
+        }
+
+        public Set<Map.Entry<K, V>> entrySet() {
+            return new SingletonSet<Map.Entry<K, V>>(new AbstractMap.SimpleImmutableEntry<K, V>(k, v));
+        }
+
+        public Set<K> keySet() {
+            return new SingletonSet<K>(k);
+        }
+
+        public Collection<V> values() {
+            return new SingletonList<V>(v);
+        }
+
+        public V put(K key, V value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V remove(Object key) {
+            throw new UnsupportedOperationException();
+        }
+
+        public void clear() {
+            throw new UnsupportedOperationException();
+        }
     }
 
     public static <T> ListIterator<T> emptyListIterator() {
@@ -452,6 +594,7 @@ public final class Collections {
 
     /** A collection that forwards reads and refuses changes. */
     static class UnmodifiableCollection<E> implements Collection<E>, java.io.Serializable {
+        private static final long serialVersionUID = 1820017752578914078L;
         final Collection<? extends E> c;
 
         UnmodifiableCollection(Collection<? extends E> c) {
@@ -538,6 +681,8 @@ public final class Collections {
     }
 
     static class UnmodifiableSet<E> extends UnmodifiableCollection<E> implements Set<E> {
+        private static final long serialVersionUID = -9215047833775013803L;
+
         UnmodifiableSet(Set<? extends E> s) {
             super(s);
         }
@@ -552,11 +697,16 @@ public final class Collections {
     }
 
     static class UnmodifiableList<E> extends UnmodifiableCollection<E> implements List<E> {
+        private static final long serialVersionUID = -283967356065247728L;
         final List<? extends E> list;
 
         UnmodifiableList(List<? extends E> list) {
             super(list);
             this.list = list;
+        }
+
+        private Object readResolve() {
+            return list instanceof RandomAccess ? new UnmodifiableRandomAccessList<E>(list) : this;
         }
 
         public boolean equals(Object o) {
@@ -654,6 +804,7 @@ public final class Collections {
     }
 
     static class UnmodifiableMap<K, V> implements Map<K, V>, java.io.Serializable {
+        private static final long serialVersionUID = -1034234728574286014L;
         private final Map<? extends K, ? extends V> m;
 
         UnmodifiableMap(Map<? extends K, ? extends V> m) {
@@ -778,7 +929,20 @@ public final class Collections {
     }
 
     public static <T> List<T> unmodifiableList(List<? extends T> list) {
-        return new UnmodifiableList<T>(list);
+        return list instanceof RandomAccess ? new UnmodifiableRandomAccessList<T>(list) : new UnmodifiableList<T>(list);
+    }
+
+    static class UnmodifiableRandomAccessList<E> extends UnmodifiableList<E> implements RandomAccess {
+        private static final long serialVersionUID = -2542308836966382001L;
+
+        UnmodifiableRandomAccessList(List<? extends E> list) {
+            super(list);
+        }
+
+        /** Written as a plain unmodifiable list, which reads back as this kind again. */
+        private Object writeReplace() {
+            return new UnmodifiableList<E>(list);
+        }
     }
 
     public static <K, V> Map<K, V> unmodifiableMap(Map<? extends K, ? extends V> m) {
@@ -794,6 +958,7 @@ public final class Collections {
     // hold the mutex around it, as Java documents.
 
     static class SynchronizedCollection<E> implements Collection<E>, java.io.Serializable {
+        private static final long serialVersionUID = 3053995032091335093L;
         final Collection<E> c;
         final Object mutex;
 
@@ -805,6 +970,12 @@ public final class Collections {
         SynchronizedCollection(Collection<E> c, Object mutex) {
             this.c = Objects.requireNonNull(c);
             this.mutex = Objects.requireNonNull(mutex);
+        }
+
+        private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+            synchronized (mutex) {
+                out.defaultWriteObject();
+            }
         }
 
         public int size() {
@@ -903,6 +1074,8 @@ public final class Collections {
     }
 
     static class SynchronizedSet<E> extends SynchronizedCollection<E> implements Set<E> {
+        private static final long serialVersionUID = 487447009682186044L;
+
         SynchronizedSet(Set<E> s) {
             super(s);
         }
@@ -928,6 +1101,7 @@ public final class Collections {
     }
 
     static class SynchronizedSortedSet<E> extends SynchronizedSet<E> implements SortedSet<E> {
+        private static final long serialVersionUID = 8695801310862127406L;
         private final SortedSet<E> ss;
 
         SynchronizedSortedSet(SortedSet<E> s) {
@@ -978,6 +1152,7 @@ public final class Collections {
     }
 
     static class SynchronizedNavigableSet<E> extends SynchronizedSortedSet<E> implements NavigableSet<E> {
+        private static final long serialVersionUID = -5505529816273629798L;
         private final NavigableSet<E> ns;
 
         SynchronizedNavigableSet(NavigableSet<E> s) {
@@ -1077,6 +1252,7 @@ public final class Collections {
     }
 
     static class SynchronizedList<E> extends SynchronizedCollection<E> implements List<E> {
+        private static final long serialVersionUID = -7754090372962971524L;
         final List<E> list;
 
         SynchronizedList(List<E> list) {
@@ -1087,6 +1263,10 @@ public final class Collections {
         SynchronizedList(List<E> list, Object mutex) {
             super(list, mutex);
             this.list = list;
+        }
+
+        private Object readResolve() {
+            return list instanceof RandomAccess ? new SynchronizedRandomAccessList<E>(list, mutex) : this;
         }
 
         public boolean equals(Object o) {
@@ -1174,6 +1354,8 @@ public final class Collections {
     }
 
     static class SynchronizedRandomAccessList<E> extends SynchronizedList<E> implements RandomAccess {
+        private static final long serialVersionUID = 1530674583602358482L;
+
         SynchronizedRandomAccessList(List<E> list) {
             super(list);
         }
@@ -1187,9 +1369,15 @@ public final class Collections {
                 return new SynchronizedRandomAccessList<E>(list.subList(fromIndex, toIndex), mutex);
             }
         }
+
+        /** Written as a plain synchronized list, which reads back as this kind again. */
+        private Object writeReplace() {
+            return new SynchronizedList<E>(list, mutex);
+        }
     }
 
     static class SynchronizedMap<K, V> implements Map<K, V>, java.io.Serializable {
+        private static final long serialVersionUID = 1978198479659022715L;
         private final Map<K, V> m;
         final Object mutex;
         private transient Set<K> keySet;
@@ -1204,6 +1392,12 @@ public final class Collections {
         SynchronizedMap(Map<K, V> m, Object mutex) {
             this.m = Objects.requireNonNull(m);
             this.mutex = Objects.requireNonNull(mutex);
+        }
+
+        private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+            synchronized (mutex) {
+                out.defaultWriteObject();
+            }
         }
 
         public int size() {
@@ -1378,6 +1572,7 @@ public final class Collections {
     }
 
     static class SynchronizedSortedMap<K, V> extends SynchronizedMap<K, V> implements SortedMap<K, V> {
+        private static final long serialVersionUID = -8798146769416483793L;
         private final SortedMap<K, V> sm;
 
         SynchronizedSortedMap(SortedMap<K, V> m) {
@@ -1428,6 +1623,7 @@ public final class Collections {
     }
 
     static class SynchronizedNavigableMap<K, V> extends SynchronizedSortedMap<K, V> implements NavigableMap<K, V> {
+        private static final long serialVersionUID = 699392247599746807L;
         private final NavigableMap<K, V> nm;
 
         SynchronizedNavigableMap(NavigableMap<K, V> m) {

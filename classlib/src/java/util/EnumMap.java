@@ -2,12 +2,13 @@ package java.util;
 
 /** A map whose keys are the constants of one enum type, kept in ordinal order. */
 public class EnumMap<K extends Enum<K>, V> extends AbstractMap<K, V> implements java.io.Serializable, Cloneable {
+    private static final long serialVersionUID = 458661240069192865L;
 
     private final Class<K> keyType;
-    private final K[] keys;
-    private Object[] values;
-    private boolean[] present;
-    private int size;
+    private transient K[] keys;
+    private transient Object[] values;
+    private transient boolean[] present;
+    private transient int size;
 
     public EnumMap(Class<K> keyType) {
         this.keyType = keyType;
@@ -157,5 +158,37 @@ public class EnumMap<K extends Enum<K>, V> extends AbstractMap<K, V> implements 
 
     public EnumMap<K, V> clone() {
         return new EnumMap<K, V>(this);
+    }
+
+    /** Streams carry the key type, the size, then each key and its value in ordinal order. */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+        out.writeInt(size);
+        for (int i = 0; i < keys.length; i++) {
+            if (present[i]) {
+                out.writeObject(keys[i]);
+                out.writeObject(values[i]);
+            }
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (keyType == null || !keyType.isEnum()) {
+            throw new java.io.InvalidObjectException("not an enum key type: " + keyType);
+        }
+        keys = keyType.getEnumConstants();
+        values = new Object[keys.length];
+        present = new boolean[keys.length];
+        size = 0;
+        int n = in.readInt();
+        for (int i = 0; i < n; i++) {
+            K key = (K) in.readObject();
+            V value = (V) in.readObject();
+            if (index(key) < 0) {
+                throw new java.io.InvalidObjectException("key of another type: " + key);
+            }
+            put(key, value);
+        }
     }
 }

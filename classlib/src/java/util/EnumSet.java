@@ -2,6 +2,7 @@ package java.util;
 
 /** A set of constants of one enum type, kept in ordinal order. */
 public class EnumSet<E extends Enum<E>> extends AbstractSet<E> implements Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 1009687484059888093L;
 
     private final Class<E> elementType;
     private final E[] universe;
@@ -180,5 +181,39 @@ public class EnumSet<E extends Enum<E>> extends AbstractSet<E> implements Clonea
 
     public EnumSet<E> clone() {
         return copyOf(this);
+    }
+
+    /** Streams carry a set as its element type and its elements. */
+    private static final class SerializationProxy<E extends Enum<E>> implements java.io.Serializable {
+        private static final long serialVersionUID = 362491234563181265L;
+        private final Class<E> elementType;
+        private final Enum<?>[] elements;
+
+        SerializationProxy(EnumSet<E> set) {
+            elementType = set.elementType;
+            elements = set.toArray(new Enum<?>[0]);
+        }
+
+        private Object readResolve() throws java.io.InvalidObjectException {
+            if (elementType == null || !elementType.isEnum() || elements == null) {
+                throw new java.io.InvalidObjectException("damaged enum set");
+            }
+            EnumSet<E> result = noneOf(elementType);
+            for (Enum<?> e : elements) {
+                if (e == null || e.getDeclaringClass() != elementType) {
+                    throw new java.io.InvalidObjectException("element of another type: " + e);
+                }
+                result.add((E) e);
+            }
+            return result;
+        }
+    }
+
+    private Object writeReplace() {
+        return new SerializationProxy<E>(this);
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Proxy required");
     }
 }

@@ -8,6 +8,7 @@ package java.util;
  * Java documents.
  */
 public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 1421746759512286392L;
 
     private static final class Entry<K, V> implements Map.Entry<K, V> {
         final int hash;
@@ -52,10 +53,10 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         }
     }
 
-    private Entry<K, V>[] table;
-    private int count;
+    private transient Entry<K, V>[] table;
+    private transient int count;
     private int threshold;
-    private final float loadFactor;
+    private float loadFactor;
     private transient int modCount;
 
     public Hashtable(int initialCapacity, float loadFactor) {
@@ -427,5 +428,95 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
                 Hashtable.this.clear();
             }
         };
+    }
+
+    /**
+     * Streams carry the threshold and load factor, then the table length,
+     * the count and the keys and values: from the last bucket to the first,
+     * each bucket from its last entry to its first.
+     */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        writeHashtable(out);
+    }
+
+    void writeHashtable(java.io.ObjectOutputStream out) throws java.io.IOException {
+        Object[] pairs;
+        synchronized (this) {
+            out.defaultWriteObject();
+            out.writeInt(table.length);
+            out.writeInt(count);
+            pairs = new Object[2 * count];
+            int n = pairs.length;
+            for (int index = 0; index < table.length; index++) {
+                for (Entry<K, V> e = table[index]; e != null && n > 0; e = e.next) {
+                    pairs[--n] = e.value;
+                    pairs[--n] = e.key;
+                }
+            }
+        }
+        for (int i = 0; i < pairs.length; i++) {
+            out.writeObject(pairs[i]);
+        }
+    }
+
+    /** Writes the given table length and load factor in place of this table's (Properties). */
+    void defaultWriteHashtable(java.io.ObjectOutputStream out, int length, float lf) throws java.io.IOException {
+        threshold = (int) Math.min(length * lf, Integer.MAX_VALUE - 8 + 1);
+        loadFactor = lf;
+        out.defaultWriteObject();
+    }
+
+    /**
+     * Rebuilds the table at a size fitted to the count, checking what a
+     * damaged stream could break: the load factor, the count, null values
+     * and keys that appear twice.
+     */
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        float lf = loadFactor;
+        if (lf <= 0 || Float.isNaN(lf)) {
+            throw new java.io.StreamCorruptedException("Illegal load factor: " + lf);
+        }
+        lf = Math.min(Math.max(0.25f, lf), 4.0f);
+        int origLength = in.readInt();
+        int elements = in.readInt();
+        if (elements < 0) {
+            throw new java.io.StreamCorruptedException("Illegal # of Elements: " + elements);
+        }
+        origLength = Math.max(origLength, (int) (elements / lf) + 1);
+        int length = (int) ((elements + elements / 20) / lf) + 3;
+        if (length > elements && (length & 1) == 0) {
+            length--;
+        }
+        length = Math.min(length, origLength);
+        if (length < 0) {
+            length = origLength;
+        }
+        // A damaged count must not make a huge table before any entry arrives.
+        length = Math.min(length, 1 << 16);
+        table = (Entry<K, V>[]) new Entry[length];
+        threshold = (int) Math.min(length * lf, Integer.MAX_VALUE - 8 + 1);
+        count = 0;
+        for (; elements > 0; elements--) {
+            K key = (K) in.readObject();
+            V value = (V) in.readObject();
+            if (key == null || value == null) {
+                throw new java.io.StreamCorruptedException();
+            }
+            reconstitutionPut(key, value);
+        }
+    }
+
+    /** Adds an entry read from a stream: no growing, no overridden put, no key twice. */
+    private void reconstitutionPut(K key, V value) throws java.io.StreamCorruptedException {
+        int hash = key.hashCode();
+        int index = (hash & 0x7fffffff) % table.length;
+        for (Entry<K, V> e = table[index]; e != null; e = e.next) {
+            if (e.hash == hash && e.key.equals(key)) {
+                throw new java.io.StreamCorruptedException();
+            }
+        }
+        table[index] = new Entry<K, V>(hash, key, value, table[index]);
+        count++;
     }
 }

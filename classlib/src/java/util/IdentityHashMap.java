@@ -6,6 +6,11 @@ package java.util;
  * identity wrapper of the key; iteration hands out the entries themselves.
  */
 public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, java.io.Serializable, Cloneable {
+    private static final long serialVersionUID = 8188218128353913216L;
+
+    // Streams carry the size, then each key and its value.
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("size", int.class)};
 
     /** A key compared by identity; null stands for itself. */
     private static final class Identity {
@@ -64,7 +69,7 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V
         }
     }
 
-    private HashMap<Identity, Entry<K, V>> entries = new HashMap<Identity, Entry<K, V>>();
+    private transient HashMap<Identity, Entry<K, V>> entries = new HashMap<Identity, Entry<K, V>>();
 
     public IdentityHashMap() {
     }
@@ -182,5 +187,32 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V
             copy.put(e.key, e.value);
         }
         return copy;
+    }
+
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        java.io.ObjectOutputStream.PutField fields = out.putFields();
+        fields.put("size", entries.size());
+        out.writeFields();
+        out.writeInt(entries.size());
+        for (Entry<K, V> e : entries.values()) {
+            out.writeObject(e.key);
+            out.writeObject(e.value);
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.readFields();
+        int n = in.readInt();
+        if (n < 0) {
+            throw new java.io.StreamCorruptedException("Illegal mappings count: " + n);
+        }
+        entries = new HashMap<Identity, Entry<K, V>>();
+        for (int i = 0; i < n; i++) {
+            K key = (K) in.readObject();
+            V value = (V) in.readObject();
+            if (entries.put(new Identity(key), new Entry<K, V>(key, value)) != null) {
+                throw new java.io.StreamCorruptedException();
+            }
+        }
     }
 }

@@ -2,23 +2,25 @@ package java.util;
 
 /** A format conversion does not fit its argument's type. */
 public class IllegalFormatConversionException extends IllegalFormatException {
-    private final char conversion;
-    private final Class<?> argumentClass;
+    private static final long serialVersionUID = 17000126L;
 
-    public IllegalFormatConversionException(char conversion, Class<?> argumentClass) {
-        this.conversion = conversion;
-        this.argumentClass = argumentClass;
+    private final char c;
+    private final Class<?> arg;
+
+    public IllegalFormatConversionException(char c, Class<?> arg) {
+        this.c = c;
+        this.arg = arg;
     }
 
     public char getConversion() {
-        return conversion;
+        return c;
     }
 
     public Class<?> getArgumentClass() {
-        return argumentClass;
+        return arg;
     }
 
     public String getMessage() {
-        return conversion + " != " + argumentClass.getName();
+        return c + " != " + arg.getName();
     }
 }

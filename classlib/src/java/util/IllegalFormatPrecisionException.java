@@ -2,17 +2,19 @@ package java.util;
 
 /** A precision was given to a conversion that takes none. */
 public class IllegalFormatPrecisionException extends IllegalFormatException {
-    private final int precision;
+    private static final long serialVersionUID = 18711008L;
 
-    public IllegalFormatPrecisionException(int precision) {
-        this.precision = precision;
+    private final int p;
+
+    public IllegalFormatPrecisionException(int p) {
+        this.p = p;
     }
 
     public int getPrecision() {
-        return precision;
+        return p;
     }
 
     public String getMessage() {
-        return Integer.toString(precision);
+        return Integer.toString(p);
     }
 }

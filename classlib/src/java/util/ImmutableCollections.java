@@ -130,6 +130,14 @@ final class ImmutableCollections {
             return allowNulls;
         }
 
+        private Object writeReplace() {
+            return new CollSer(allowNulls ? CollSer.IMM_LIST_NULLS : CollSer.IMM_LIST, elements);
+        }
+
+        private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+            throw new java.io.InvalidObjectException("not serial proxy");
+        }
+
         public int size() {
             return elements.length;
         }
@@ -294,6 +302,14 @@ final class ImmutableCollections {
             }
         }
 
+        private Object writeReplace() {
+            return new CollSer(CollSer.IMM_SET, elements);
+        }
+
+        private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+            throw new java.io.InvalidObjectException("not serial proxy");
+        }
+
         public int size() {
             return elements.length;
         }
@@ -365,6 +381,14 @@ final class ImmutableCollections {
                     throw new IllegalArgumentException("duplicate key: " + k);
                 }
             }
+        }
+
+        private Object writeReplace() {
+            return new CollSer(CollSer.IMM_MAP, keysAndValues);
+        }
+
+        private void readObject(java.io.ObjectInputStream in) throws java.io.InvalidObjectException {
+            throw new java.io.InvalidObjectException("not serial proxy");
         }
 
         public int size() {

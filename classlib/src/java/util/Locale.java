@@ -39,9 +39,22 @@ public final class Locale implements java.io.Serializable, Cloneable {
 
     private static Locale defaultLocale;
 
-    private final String language;
-    private final String country;
-    private final String variant;
+    private static final long serialVersionUID = 9149081749638150636L;
+
+    // The stream form: the three parts, a script and extensions (this
+    // library has neither: written empty) and a hash code placeholder.
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("language", String.class),
+        new java.io.ObjectStreamField("country", String.class),
+        new java.io.ObjectStreamField("variant", String.class),
+        new java.io.ObjectStreamField("hashcode", int.class),
+        new java.io.ObjectStreamField("script", String.class),
+        new java.io.ObjectStreamField("extensions", String.class)};
+
+    // Not final only so that reading from a stream can set them.
+    private String language;
+    private String country;
+    private String variant;
 
     public Locale(String language) {
         this(language, "", "");
@@ -293,5 +306,29 @@ public final class Locale implements java.io.Serializable, Cloneable {
 
     public int hashCode() {
         return (language.hashCode() * 31 + country.hashCode()) * 31 + variant.hashCode();
+    }
+
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        java.io.ObjectOutputStream.PutField fields = out.putFields();
+        fields.put("language", language);
+        fields.put("script", "");
+        fields.put("country", country);
+        fields.put("variant", variant);
+        fields.put("extensions", "");
+        fields.put("hashcode", -1);
+        out.writeFields();
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField fields = in.readFields();
+        Object lang = fields.get("language", "");
+        Object ctry = fields.get("country", "");
+        Object vrnt = fields.get("variant", "");
+        if (!(lang instanceof String) || !(ctry instanceof String) || !(vrnt instanceof String)) {
+            throw new java.io.InvalidObjectException("damaged locale");
+        }
+        language = convertOldCode(((String) lang).toLowerCase());
+        country = ((String) ctry).toUpperCase();
+        variant = (String) vrnt;
     }
 }

@@ -2,17 +2,19 @@ package java.util;
 
 /** A format specifier has no argument. */
 public class MissingFormatArgumentException extends IllegalFormatException {
-    private final String specifier;
+    private static final long serialVersionUID = 19190115L;
 
-    public MissingFormatArgumentException(String specifier) {
-        this.specifier = specifier;
+    private final String s;
+
+    public MissingFormatArgumentException(String s) {
+        this.s = s;
     }
 
     public String getFormatSpecifier() {
-        return specifier;
+        return s;
     }
 
     public String getMessage() {
-        return "Format specifier '" + specifier + "'";
+        return "Format specifier '" + s + "'";
     }
 }

@@ -5,8 +5,9 @@ package java.util;
  * array order (what iteration and toString show) is the usual one.
  */
 public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serializable {
+    private static final long serialVersionUID = -7720805057305804111L;
 
-    private Object[] queue;
+    private transient Object[] queue;
     private int size;
     private final Comparator<? super E> comparator;
     private transient int modCount;
@@ -216,5 +217,35 @@ public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serial
 
     public Comparator<? super E> comparator() {
         return comparator;
+    }
+
+    /** Streams carry the size and comparator, an array length, then the elements in heap order. */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+        out.writeInt(Math.max(2, size + 1));
+        for (int i = 0; i < size; i++) {
+            out.writeObject(queue[i]);
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        in.readInt();
+        if (size < 0) {
+            throw new java.io.StreamCorruptedException("negative size " + size);
+        }
+        // Grown as elements arrive, so a damaged size cannot ask for a huge array up front.
+        ArrayList<Object> elements = new ArrayList<Object>(Math.min(size, 1024));
+        for (int i = 0; i < size; i++) {
+            Object e = in.readObject();
+            if (e == null) {
+                throw new java.io.StreamCorruptedException("null element");
+            }
+            elements.add(e);
+        }
+        queue = elements.toArray(new Object[Math.max(1, size)]);
+        for (int i = (size >>> 1) - 1; i >= 0; i--) {
+            siftDown(i, (E) queue[i]);
+        }
     }
 }

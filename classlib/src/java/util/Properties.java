@@ -9,6 +9,7 @@ import java.io.Reader;
 
 /** String keys and values, with defaults and the simple "key=value" file form. */
 public class Properties extends Hashtable<Object, Object> {
+    private static final long serialVersionUID = 4112578634029874840L;
 
     protected Properties defaults;
 
@@ -289,6 +290,59 @@ public class Properties extends Hashtable<Object, Object> {
                 value = value.substring(0, 37) + "...";
             }
             out.println(key + "=" + value);
+        }
+    }
+
+    /**
+     * The stream form Java gives properties: a table length fitted to the
+     * count, a load factor of 0.75, then the keys and values in the reverse
+     * of a concurrent hash map's bucket order (buckets of spread hash codes,
+     * 16 to start with, doubled at three quarters full). Entries whose keys
+     * share a bucket keep this table's order.
+     */
+    void writeHashtable(java.io.ObjectOutputStream out) throws java.io.IOException {
+        Object[] keys;
+        Object[] values;
+        synchronized (this) {
+            keys = new Object[size()];
+            values = new Object[keys.length];
+            int i = 0;
+            for (Map.Entry<Object, Object> e : entrySet()) {
+                keys[i] = e.getKey();
+                values[i++] = e.getValue();
+            }
+        }
+        int count = keys.length;
+        int buckets = 16;
+        while (count >= buckets - (buckets >>> 2)) {
+            buckets <<= 1;
+        }
+        Integer[] order = new Integer[count];
+        final int[] bucket = new int[count];
+        for (int i = 0; i < count; i++) {
+            int h = keys[i].hashCode();
+            bucket[i] = ((h ^ (h >>> 16)) & 0x7fffffff) & (buckets - 1);
+            order[i] = Integer.valueOf(i);
+        }
+        Arrays.sort(order, new Comparator<Integer>() {
+            public int compare(Integer a, Integer b) {
+                return Integer.compare(bucket[a.intValue()], bucket[b.intValue()]);
+            }
+        });
+        float loadFactor = 0.75f;
+        int length = (int) (count / loadFactor) + (count / 20) + 3;
+        if (length > count && (length & 1) == 0) {
+            length--;
+        }
+        synchronized (this) {
+            defaultWriteHashtable(out, length, loadFactor);
+        }
+        out.writeInt(length);
+        out.writeInt(count);
+        for (int i = count - 1; i >= 0; i--) {
+            int at = order[i].intValue();
+            out.writeObject(keys[at]);
+            out.writeObject(values[at]);
         }
     }
 }

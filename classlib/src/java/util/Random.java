@@ -5,6 +5,7 @@ package java.util;
  * sequence as every Java implementation.
  */
 public class Random implements java.io.Serializable {
+    private static final long serialVersionUID = 3905348978240129619L;
 
     private static final long MULTIPLIER = 0x5DEECE66DL;
     private static final long ADDEND = 0xBL;
@@ -327,5 +328,17 @@ public class Random implements java.io.Serializable {
 
     public java.util.stream.DoubleStream doubles(double randomNumberOrigin, double randomNumberBound) {
         return doubles(Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
+    }
+
+    /** Streams carry the scrambled seed and the spare Gaussian value. */
+    private synchronized void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (seed < 0) {
+            throw new java.io.StreamCorruptedException("Random: invalid seed");
+        }
     }
 }

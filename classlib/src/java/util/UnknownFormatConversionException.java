@@ -2,17 +2,19 @@ package java.util;
 
 /** A format specifier has an unknown conversion. */
 public class UnknownFormatConversionException extends IllegalFormatException {
-    private final String conversion;
+    private static final long serialVersionUID = 19060418L;
 
-    public UnknownFormatConversionException(String conversion) {
-        this.conversion = conversion;
+    private final String s;
+
+    public UnknownFormatConversionException(String s) {
+        this.s = s;
     }
 
     public String getConversion() {
-        return conversion;
+        return s;
     }
 
     public String getMessage() {
-        return "Conversion = '" + conversion + "'";
+        return "Conversion = '" + s + "'";
     }
 }

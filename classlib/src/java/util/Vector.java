@@ -7,6 +7,7 @@ package java.util;
  * at any call or branch.
  */
 public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess, Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = -2767605614048989439L;
 
     protected Object[] elementData;
     protected int elementCount;
@@ -319,5 +320,20 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
 
     public synchronized String toString() {
         return super.toString();
+    }
+
+    /** Streams carry the whole element array, unused capacity included. */
+    private synchronized void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (elementData == null || elementCount < 0 || elementCount > elementData.length) {
+            throw new java.io.StreamCorruptedException("Inconsistent vector internals");
+        }
+        if (elementData.getClass() != Object[].class) {
+            elementData = Arrays.copyOf(elementData, elementData.length, Object[].class);
+        }
     }
 }

@@ -2,6 +2,8 @@ package java.lang.invoke;
 
 /** A lambda or method reference could not be linked. */
 public class LambdaConversionException extends Exception {
+    private static final long serialVersionUID = 300L;
+
     public LambdaConversionException() {
         super();
     }

@@ -2,6 +2,7 @@ package java.lang.reflect;
 
 /** Wraps an exception thrown by a method or constructor called through reflection. */
 public class InvocationTargetException extends ReflectiveOperationException {
+    private static final long serialVersionUID = 4085088731926701167L;
 
     private Throwable target;
 

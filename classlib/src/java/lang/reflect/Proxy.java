@@ -19,6 +19,7 @@ import kiv.sys.Wrapper;
  * `methodsOf` for the life of the class) and r the method's return opcode.
  */
 public class Proxy implements java.io.Serializable {
+    private static final long serialVersionUID = -2222568056686623797L;
 
     protected InvocationHandler h;
 

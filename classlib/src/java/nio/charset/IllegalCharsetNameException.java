@@ -2,6 +2,7 @@ package java.nio.charset;
 
 /** A charset name made of characters a name may not contain. */
 public class IllegalCharsetNameException extends IllegalArgumentException {
+    private static final long serialVersionUID = 1457525358470002989L;
 
     private final String charsetName;
 

@@ -2,6 +2,7 @@ package java.nio.charset;
 
 /** Input that is not a legal sequence in its charset. */
 public class MalformedInputException extends CharacterCodingException {
+    private static final long serialVersionUID = -3438823399834806194L;
 
     private final int inputLength;
 

@@ -2,6 +2,7 @@ package java.nio.charset;
 
 /** Legal input that has no counterpart in the target charset. */
 public class UnmappableCharacterException extends CharacterCodingException {
+    private static final long serialVersionUID = -7026962371537706123L;
 
     private final int inputLength;
 

@@ -2,6 +2,7 @@ package java.nio.charset;
 
 /** A legal charset name that this library does not provide. */
 public class UnsupportedCharsetException extends IllegalArgumentException {
+    private static final long serialVersionUID = 1490765524727386367L;
 
     private final String charsetName;
 

@@ -2,23 +2,21 @@ package java.nio.file;
 
 /** A file system operation failed on one or two files. */
 public class FileSystemException extends java.io.IOException {
+    private static final long serialVersionUID = -3055425747967319812L;
 
     private final String file;
     private final String other;
-    private final String reason;
 
     public FileSystemException(String file) {
         super((String) null);
         this.file = file;
         this.other = null;
-        this.reason = null;
     }
 
     public FileSystemException(String file, String other, String reason) {
         super(reason);
         this.file = file;
         this.other = other;
-        this.reason = reason;
     }
 
     public String getFile() {
@@ -29,11 +27,13 @@ public class FileSystemException extends java.io.IOException {
         return other;
     }
 
+    /** The reason is kept as the throwable's own message. */
     public String getReason() {
-        return reason;
+        return super.getMessage();
     }
 
     public String getMessage() {
+        String reason = getReason();
         if (file == null && other == null) {
             return reason;
         }

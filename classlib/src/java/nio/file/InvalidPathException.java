@@ -2,15 +2,14 @@ package java.nio.file;
 
 /** A path text that cannot be a path (it holds a NUL char). */
 public class InvalidPathException extends IllegalArgumentException {
+    private static final long serialVersionUID = 4355821422286746137L;
 
     private final String input;
-    private final String reason;
     private final int index;
 
     public InvalidPathException(String input, String reason, int index) {
         super(reason);
         this.input = input;
-        this.reason = reason;
         this.index = index;
     }
 
@@ -22,8 +21,9 @@ public class InvalidPathException extends IllegalArgumentException {
         return input;
     }
 
+    /** The reason is kept as the throwable's own message. */
     public String getReason() {
-        return reason;
+        return super.getMessage();
     }
 
     public int getIndex() {
@@ -31,6 +31,6 @@ public class InvalidPathException extends IllegalArgumentException {
     }
 
     public String getMessage() {
-        return reason + (index >= 0 ? " at index " + index : "") + ": " + input;
+        return getReason() + (index >= 0 ? " at index " + index : "") + ": " + input;
     }
 }

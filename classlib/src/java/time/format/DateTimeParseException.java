@@ -2,6 +2,8 @@ package java.time.format;
 
 /** Text that a DateTimeFormatter could not parse. */
 public class DateTimeParseException extends java.time.DateTimeException {
+    private static final long serialVersionUID = 4304633501674722597L;
+
     private final String parsedString;
     private final int errorIndex;
 

@@ -1,6 +1,7 @@
 package java.util.concurrent;
 
 import java.util.AbstractList;
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collection;
 import java.util.Iterator;
@@ -14,7 +15,9 @@ import java.util.RandomAccess;
  */
 public class CopyOnWriteArrayList<E> extends AbstractList<E> implements List<E>, RandomAccess, Cloneable, java.io.Serializable {
 
-    private volatile Object[] array;
+    private static final long serialVersionUID = 8673264195747942595L;
+
+    private transient volatile Object[] array;
 
     public CopyOnWriteArrayList() {
         array = new Object[0];
@@ -200,5 +203,29 @@ public class CopyOnWriteArrayList<E> extends AbstractList<E> implements List<E>,
 
     public Object clone() {
         return new CopyOnWriteArrayList<E>(this);
+    }
+
+    /** Streams carry the length, then the elements. */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+        Object[] elements = array;
+        out.writeInt(elements.length);
+        for (Object e : elements) {
+            out.writeObject(e);
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        int n = in.readInt();
+        if (n < 0) {
+            throw new java.io.StreamCorruptedException("negative length " + n);
+        }
+        // Grown as elements arrive, so a damaged length cannot ask for a huge array up front.
+        ArrayList<Object> elements = new ArrayList<Object>(Math.min(n, 1024));
+        for (int i = 0; i < n; i++) {
+            elements.add(in.readObject());
+        }
+        array = elements.toArray();
     }
 }

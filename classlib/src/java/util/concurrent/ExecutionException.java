@@ -2,6 +2,7 @@ package java.util.concurrent;
 
 /** A task ended by throwing; the cause is its exception. */
 public class ExecutionException extends Exception {
+    private static final long serialVersionUID = 7830266012832686185L;
 
     public ExecutionException() {
     }

@@ -2,6 +2,7 @@ package java.util.concurrent;
 
 /** An executor did not take a task. */
 public class RejectedExecutionException extends RuntimeException {
+    private static final long serialVersionUID = -375805702767069545L;
 
     public RejectedExecutionException() {
     }

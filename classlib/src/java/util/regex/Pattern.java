@@ -27,7 +27,10 @@ public final class Pattern implements java.io.Serializable {
 
     private static final int ALL_FLAGS = 0x1ff;
 
-    private final String source;
+    private static final long serialVersionUID = 5073258162644648461L;
+
+    // Streams carry the pattern text and flags; reading compiles them again.
+    private final String pattern;
     private final int flags;
     final transient Program program;
     /** Group names and their numbers. */
@@ -37,7 +40,7 @@ public final class Pattern implements java.io.Serializable {
         if ((flags & ~ALL_FLAGS) != 0) {
             throw new IllegalArgumentException("Unknown flag 0x" + Integer.toHexString(flags));
         }
-        this.source = source;
+        this.pattern = source;
         this.flags = flags;
         if ((flags & LITERAL) != 0) {
             int caseMode = (flags & CASE_INSENSITIVE) == 0 ? Program.CASE_EXACT
@@ -88,11 +91,11 @@ public final class Pattern implements java.io.Serializable {
     }
 
     public String pattern() {
-        return source;
+        return pattern;
     }
 
     public String toString() {
-        return source;
+        return pattern;
     }
 
     public int flags() {
@@ -174,5 +177,15 @@ public final class Pattern implements java.io.Serializable {
             result[i] = parts.get(i);
         }
         return result;
+    }
+
+    private Object readResolve() throws java.io.ObjectStreamException {
+        try {
+            return new Pattern(pattern, flags);
+        } catch (RuntimeException e) {
+            java.io.InvalidObjectException failure = new java.io.InvalidObjectException("invalid pattern in stream");
+            failure.initCause(e);
+            throw failure;
+        }
     }
 }

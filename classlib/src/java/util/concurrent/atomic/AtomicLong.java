@@ -7,6 +7,8 @@ package java.util.concurrent.atomic;
  */
 public class AtomicLong extends Number implements java.io.Serializable {
 
+    private static final long serialVersionUID = 1927816293512124184L;
+
     private volatile long value;
 
     public AtomicLong() {

@@ -3,6 +3,8 @@ package java.util.concurrent.atomic;
 /** A reference updated atomically (no safe point lies between a read and its write here, so plain access is atomic). */
 public class AtomicReference<V> implements java.io.Serializable {
 
+    private static final long serialVersionUID = -1848883965231344442L;
+
     private volatile V value;
 
     public AtomicReference() {
