@@ -186,6 +186,12 @@ public class SerialLibrary {
             row("CopyOnWriteArrayList", new java.util.concurrent.CopyOnWriteArrayList<String>(words)),
             row("AtomicReference", new java.util.concurrent.atomic.AtomicReference<String>("ref")),
             row("OffsetDateTime", OffsetDateTime.of(2000, 1, 2, 3, 4, 5, 6, ZoneOffset.ofTotalSeconds(-3599))),
+            row("MathContext", new java.math.MathContext(12, java.math.RoundingMode.DOWN)),
+            row("MathContext DECIMAL64", java.math.MathContext.DECIMAL64),
+            row("Currency", java.util.Currency.getInstance("EUR")), row("Currency JPY", java.util.Currency.getInstance("JPY")),
+            row("Level", java.util.logging.Level.WARNING),
+            row("Comparator.naturalOrder", java.util.Comparator.<String>naturalOrder()),
+            row("Comparator.reverseOrder", java.util.Comparator.<String>reverseOrder()),
         };
         for (Object[] r : rows) {
             String title = (String) r[0];
@@ -224,5 +230,8 @@ public class SerialLibrary {
         // Canonical objects stay canonical.
         System.out.println("emptyList same " + (read(write(Collections.emptyList())) == Collections.emptyList())
                 + ", reverseOrder same " + (read(write(Collections.reverseOrder())) == Collections.reverseOrder()));
+        System.out.println("naturalOrder same " + (read(write(java.util.Comparator.naturalOrder())) == java.util.Comparator.naturalOrder())
+                + ", Level same " + (read(write(java.util.logging.Level.FINE)) == java.util.logging.Level.FINE)
+                + ", Currency same " + (read(write(java.util.Currency.getInstance("USD"))) == java.util.Currency.getInstance("USD")));
     }
 }

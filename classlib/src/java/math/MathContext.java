@@ -7,6 +7,8 @@ public final class MathContext implements java.io.Serializable {
     public static final MathContext DECIMAL64 = new MathContext(16, RoundingMode.HALF_EVEN);
     public static final MathContext DECIMAL128 = new MathContext(34, RoundingMode.HALF_EVEN);
 
+    private static final long serialVersionUID = 5579720004786848255L;
+
     private final int precision;
     private final RoundingMode roundingMode;
 
@@ -66,5 +68,15 @@ public final class MathContext implements java.io.Serializable {
 
     public String toString() {
         return "precision=" + precision + " roundingMode=" + roundingMode;
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        if (precision < 0) {
+            throw new java.io.StreamCorruptedException("MathContext: invalid digits in stream");
+        }
+        if (roundingMode == null) {
+            throw new java.io.StreamCorruptedException("MathContext: null roundingMode in stream");
+        }
     }
 }

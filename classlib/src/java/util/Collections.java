@@ -242,11 +242,11 @@ public final class Collections {
     }
 
     public static <T> Comparator<T> reverseOrder(Comparator<T> cmp) {
-        if (cmp == null || cmp == Comparators.NaturalOrder.INSTANCE) {
+        if (cmp == null || cmp == Comparators.NaturalOrderComparator.INSTANCE) {
             return reverseOrder();
         }
         if (cmp == ReverseComparator.REVERSE_ORDER) {
-            return (Comparator<T>) Comparators.NaturalOrder.INSTANCE;
+            return (Comparator<T>) Comparators.NaturalOrderComparator.INSTANCE;
         }
         if (cmp instanceof ReverseComparator2) {
             return ((ReverseComparator2<T>) cmp).cmp;
@@ -264,7 +264,7 @@ public final class Collections {
 
         @SuppressWarnings("unchecked")
         public Comparator<Comparable<Object>> reversed() {
-            return (Comparator<Comparable<Object>>) (Comparator<?>) Comparators.NaturalOrder.INSTANCE;
+            return (Comparator<Comparable<Object>>) (Comparator<?>) Comparators.NaturalOrderComparator.INSTANCE;
         }
 
         private Object readResolve() {

@@ -6,10 +6,13 @@ final class Comparators {
     private Comparators() {
     }
 
-    /** Comparable objects in their natural order; reversed gives reverseOrder. */
+    /**
+     * Comparable objects in their natural order; reversed gives reverseOrder.
+     * One enum constant, so a stream keeps it the one instance.
+     */
     @SuppressWarnings({"unchecked", "rawtypes"})
-    static final class NaturalOrder implements Comparator<Comparable<Object>>, java.io.Serializable {
-        static final NaturalOrder INSTANCE = new NaturalOrder();
+    enum NaturalOrderComparator implements Comparator<Comparable<Object>> {
+        INSTANCE;
 
         public int compare(Comparable<Object> a, Comparable<Object> b) {
             return a.compareTo(b);

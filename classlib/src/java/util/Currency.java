@@ -6,12 +6,19 @@ import kiv.text.LocaleData;
 public final class Currency implements java.io.Serializable {
     private static final HashMap<String, Currency> instances = new HashMap<String, Currency>();
 
-    private final String code;
-    private final int digits;
+    private static final long serialVersionUID = -158308464356906721L;
 
-    private Currency(String code, int digits) {
-        this.code = code;
+    private final String currencyCode;
+    private final transient int digits;
+
+    private Currency(String currencyCode, int digits) {
+        this.currencyCode = currencyCode;
         this.digits = digits;
+    }
+
+    /** A currency read from a stream is the one instance of its code (an unknown code is refused). */
+    private Object readResolve() {
+        return getInstance(currencyCode);
     }
 
     public static synchronized Currency getInstance(String currencyCode) {
@@ -47,15 +54,15 @@ public final class Currency implements java.io.Serializable {
         if (locale.getCountry().length() == 0) {
             throw new IllegalArgumentException();
         }
-        String code = LocaleData.get(locale, LocaleData.CURRENCY_CODE, 0);
-        if (code == null || code.equals("XXX")) {
+        String currencyCode = LocaleData.get(locale, LocaleData.CURRENCY_CODE, 0);
+        if (currencyCode == null || currencyCode.equals("XXX")) {
             return null;
         }
-        return getInstance(code);
+        return getInstance(currencyCode);
     }
 
     public String getCurrencyCode() {
-        return code;
+        return currencyCode;
     }
 
     public String getSymbol() {
@@ -63,8 +70,8 @@ public final class Currency implements java.io.Serializable {
     }
 
     public String getSymbol(Locale locale) {
-        String s = LocaleData.get(locale, LocaleData.CURRENCY_SYMBOL, 0, code);
-        return s == null ? code : s;
+        String s = LocaleData.get(locale, LocaleData.CURRENCY_SYMBOL, 0, currencyCode);
+        return s == null ? currencyCode : s;
     }
 
     public int getDefaultFractionDigits() {
@@ -76,11 +83,11 @@ public final class Currency implements java.io.Serializable {
     }
 
     public String getDisplayName(Locale locale) {
-        String s = LocaleData.get(locale, LocaleData.CURRENCY_SYMBOL, 1, code);
-        return s == null ? code : s;
+        String s = LocaleData.get(locale, LocaleData.CURRENCY_SYMBOL, 1, currencyCode);
+        return s == null ? currencyCode : s;
     }
 
     public String toString() {
-        return code;
+        return currencyCode;
     }
 }

@@ -22,19 +22,69 @@ import java.util.TreeSet;
 public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
         implements ConcurrentNavigableMap<K, V>, Cloneable, java.io.Serializable {
 
-    private final TreeMap<K, V> map;
+    private static final long serialVersionUID = -8627078645895051609L;
+
+    private final Comparator<? super K> comparator;
+    private transient TreeMap<K, V> map;
 
     public ConcurrentSkipListMap() {
+        comparator = null;
         map = new TreeMap<K, V>();
     }
 
     public ConcurrentSkipListMap(Comparator<? super K> comparator) {
+        this.comparator = comparator;
         map = new TreeMap<K, V>(comparator);
     }
 
     public ConcurrentSkipListMap(Map<? extends K, ? extends V> m) {
+        comparator = null;
         map = new TreeMap<K, V>();
         map.putAll(m);
+    }
+
+    /** The stream form: the comparator, each key and value in order, then a null. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        Object[] pairs;
+        synchronized (this) {
+            pairs = new Object[map.size() * 2];
+            int i = 0;
+            for (Map.Entry<K, V> e : map.entrySet()) {
+                pairs[i++] = e.getKey();
+                pairs[i++] = e.getValue();
+            }
+        }
+        for (Object o : pairs) {
+            s.writeObject(o);
+        }
+        s.writeObject(null);
+    }
+
+    @SuppressWarnings("unchecked")
+    private int compareKeys(Object a, Object b) {
+        return comparator != null ? comparator.compare((K) a, (K) b) : ((Comparable<Object>) a).compareTo(b);
+    }
+
+    /** Reads pairs up to the closing null; null values and keys out of order are refused as Java refuses them. */
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        map = new TreeMap<K, V>(comparator);
+        for (;;) {
+            Object k = s.readObject();
+            if (k == null) {
+                break;
+            }
+            Object v = s.readObject();
+            if (v == null) {
+                throw new NullPointerException();
+            }
+            if (!map.isEmpty() && compareKeys(map.lastKey(), k) > 0) {
+                throw new IllegalStateException("out of order");
+            }
+            map.put((K) k, (V) v);
+        }
     }
 
     public synchronized V get(Object key) {

@@ -12,17 +12,47 @@ import java.util.Queue;
  * under this object's monitor. Takers wait while it is empty, putters while
  * it is full; every change wakes the waiters. Iterators walk a snapshot.
  */
-abstract class MonitorQueue<E> extends AbstractQueue<E> implements BlockingQueue<E>, java.io.Serializable {
+abstract class MonitorQueue<E> extends AbstractQueue<E> implements BlockingQueue<E> {
 
-    final Queue<E> items;
-    final int capacity;
+    // Set once, by the constructor or (for a queue read from a stream) by
+    // the subclass's readObject through init.
+    Queue<E> items;
+    int capacity;
+
+    /** For queues read from a stream: their readObject calls init. */
+    MonitorQueue() {
+    }
 
     MonitorQueue(Queue<E> items, int capacity) {
+        init(items, capacity);
+    }
+
+    final void init(Queue<E> items, int capacity) {
         if (capacity <= 0) {
             throw new IllegalArgumentException();
         }
         this.items = items;
         this.capacity = capacity;
+    }
+
+    /** Reads elements up to a closing null into this queue, which grows as they arrive. */
+    @SuppressWarnings("unchecked")
+    final void readElements(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        for (;;) {
+            Object e = s.readObject();
+            if (e == null) {
+                return;
+            }
+            add((E) e);
+        }
+    }
+
+    /** Writes the elements, head first, and a closing null. */
+    final void writeElements(java.io.ObjectOutputStream s, Object[] elements) throws java.io.IOException {
+        for (Object e : elements) {
+            s.writeObject(e);
+        }
+        s.writeObject(null);
     }
 
     public synchronized boolean offer(E e) {

@@ -3,16 +3,49 @@ package java.util.concurrent;
 /** A count of permits that threads take and give back, waiting while none is left. */
 public class Semaphore implements java.io.Serializable {
 
-    private int permits;
-    private final boolean fair;
+    private static final long serialVersionUID = -3222578661600680210L;
+
+    /** The permit count: the state a stream carries. */
+    abstract static class Sync extends java.util.concurrent.locks.AbstractQueuedSynchronizer {
+        private static final long serialVersionUID = 1192457210091910933L;
+
+        Sync(int permits) {
+            setState(permits);
+        }
+
+        final int permits() {
+            return getState();
+        }
+
+        final void add(int n) {
+            setState(getState() + n);
+        }
+    }
+
+    static final class NonfairSync extends Sync {
+        private static final long serialVersionUID = -2694183684443567898L;
+
+        NonfairSync(int permits) {
+            super(permits);
+        }
+    }
+
+    static final class FairSync extends Sync {
+        private static final long serialVersionUID = 2014338818796000944L;
+
+        FairSync(int permits) {
+            super(permits);
+        }
+    }
+
+    private final Sync sync;
 
     public Semaphore(int permits) {
         this(permits, false);
     }
 
     public Semaphore(int permits, boolean fair) {
-        this.permits = permits;
-        this.fair = fair;
+        sync = fair ? new FairSync(permits) : new NonfairSync(permits);
     }
 
     public void acquire() throws InterruptedException {
@@ -26,10 +59,10 @@ public class Semaphore implements java.io.Serializable {
         if (Thread.interrupted()) {
             throw new InterruptedException();
         }
-        while (permits < n) {
+        while (sync.permits() < n) {
             wait();
         }
-        permits -= n;
+        sync.add(-n);
     }
 
     public void acquireUninterruptibly() {
@@ -38,14 +71,14 @@ public class Semaphore implements java.io.Serializable {
 
     public synchronized void acquireUninterruptibly(int n) {
         boolean interrupted = false;
-        while (permits < n) {
+        while (sync.permits() < n) {
             try {
                 wait();
             } catch (InterruptedException e) {
                 interrupted = true;
             }
         }
-        permits -= n;
+        sync.add(-n);
         if (interrupted) {
             Thread.currentThread().interrupt();
         }
@@ -59,10 +92,10 @@ public class Semaphore implements java.io.Serializable {
         if (n < 0) {
             throw new IllegalArgumentException();
         }
-        if (permits < n) {
+        if (sync.permits() < n) {
             return false;
         }
-        permits -= n;
+        sync.add(-n);
         return true;
     }
 
@@ -78,14 +111,14 @@ public class Semaphore implements java.io.Serializable {
             throw new InterruptedException();
         }
         long deadline = System.currentTimeMillis() + unit.toMillis(timeout);
-        while (permits < n) {
+        while (sync.permits() < n) {
             long left = deadline - System.currentTimeMillis();
             if (left <= 0) {
                 return false;
             }
             wait(left);
         }
-        permits -= n;
+        sync.add(-n);
         return true;
     }
 
@@ -97,22 +130,22 @@ public class Semaphore implements java.io.Serializable {
         if (n < 0) {
             throw new IllegalArgumentException();
         }
-        permits += n;
+        sync.add(n);
         notifyAll();
     }
 
     public synchronized int availablePermits() {
-        return permits;
+        return sync.permits();
     }
 
     public synchronized int drainPermits() {
-        int n = permits;
-        permits = 0;
+        int n = sync.permits();
+        sync.add(-n);
         return n;
     }
 
     public boolean isFair() {
-        return fair;
+        return sync instanceof FairSync;
     }
 
     public String toString() {
