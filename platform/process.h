@@ -38,6 +38,10 @@ int waitForProcess(int pid);
 bool signalProcess(int pid, bool forcibly);
 // True when the process runs with the rights of the administrator (root).
 bool processHasAdminRights();
+// Flushes the C streams and ends the process at once with `status`, without
+// running static destructors: threads of native libraries may still be
+// calling into the VM, and must not meet its objects half torn down.
+[[noreturn]] void endProcessNow(int status);
 // The process's whole environment as "NAME=value" texts.
 std::vector<std::string> processEnvironment();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "platform/program_paths.h"
 #include "startup/command_line.h"
 #include "startup/file_association.h"
@@ -31,5 +32,5 @@ int main(int argc, char** argv) {
     }
     // SW_SHOWNORMAL: the show mode a program started from a shell receives.
     constexpr int SHOW_NORMAL = 1;
-    return kiv::runProgram(assembled, SHOW_NORMAL);
+    kiv::platform::endProcessNow(kiv::runProgram(assembled, SHOW_NORMAL));
 }

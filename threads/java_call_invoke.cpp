@@ -168,6 +168,16 @@ bool JavaCall::invoke() {
                 return false;
             }
             vmLock().relock(count);
+            if (foreignCallsClosed()) {
+                // The call finished, but the VM shut down (and released its
+                // memory) before this thread had the lock back: nothing of
+                // the call may be read any more.
+                vmLock().unlock();
+                held.abandon();
+                vmExiting = true;
+                exceptionMessage = EXITING_MESSAGE;
+                return false;
+            }
             exception = readField(object, "error");
             if (!exception) {
                 Slot out[2] = {0, 0};

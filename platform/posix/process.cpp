@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 extern char** environ;
 
@@ -139,6 +140,11 @@ std::vector<std::string> processEnvironment() {
     std::vector<std::string> all;
     for (char** e = environ; e && *e; ++e) all.emplace_back(*e);
     return all;
+}
+
+void endProcessNow(int status) {
+    std::fflush(nullptr);
+    _exit(status);
 }
 
 }  // namespace kiv::platform
