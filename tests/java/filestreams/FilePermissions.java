@@ -80,7 +80,8 @@ public class FilePermissions {
         for (File m : new File[] { missing, empty }) {
             System.out.println("'" + m.getName() + "': can " + m.canRead() + " " + m.canWrite() + " " + m.canExecute()
                 + " set " + m.setReadable(true) + " " + m.setWritable(true) + " " + m.setExecutable(true)
-                + " " + m.setReadOnly() + " " + m.setLastModified(0));
+                + " " + m.setReadOnly() + " " + m.setLastModified(0)
+                + " length " + m.length() + " lastModified " + m.lastModified());
         }
     }
 

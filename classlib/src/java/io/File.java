@@ -219,8 +219,9 @@ public class File implements Serializable, Comparable<File> {
         return (bitFlags() & 3) == 1;
     }
 
+    /** A name starting with "." is hidden, whether or not the file exists. */
     public boolean isHidden() {
-        return peer().fileLongOp(kiv.io.File.ISHIDDEN_OP, 0, null) != 0;
+        return getName().startsWith(".");
     }
 
     /** The path the system checks; the empty path names no file. */
@@ -244,11 +245,17 @@ public class File implements Serializable, Comparable<File> {
     }
 
     public long length() {
+        if (path.length() == 0) {
+            return 0;
+        }
         long n = peer().fileLongOp(kiv.io.File.GETLENGTH_OP, 0, null);
         return n < 0 ? 0 : n;
     }
 
     public long lastModified() {
+        if (path.length() == 0) {
+            return 0;
+        }
         try {
             return peer().getSetModified(0, true);
         } catch (IOException e) {
@@ -259,6 +266,9 @@ public class File implements Serializable, Comparable<File> {
     public boolean setLastModified(long time) {
         if (time < 0) {
             throw new IllegalArgumentException("Negative time");
+        }
+        if (path.length() == 0) {
+            return false;
         }
         try {
             peer().getSetModified(time, false);
