@@ -132,6 +132,8 @@ public class FilePermissions {
             System.out.println("toPath '" + p + "' -> '" + path + "' back equal " + path.toFile().equals(g)
                 + " hash " + g.hashCode());
         }
+        System.out.println("joined " + new File("a", "").getPath() + " " + new File("", "x").getPath()
+            + " " + new File("/", "") + " " + new File("a/", "/b"));
         File[] order = { new File("b"), new File("a/b"), new File("a"), new File("B") };
         StringBuilder sb = new StringBuilder("compareTo");
         for (File x : order) {

@@ -107,6 +107,9 @@ public class File implements Serializable, Comparable<File> {
         if (parent.length() == 0) {
             return child.startsWith("/") ? child : "/" + child;
         }
+        if (child.length() == 0) {
+            return parent;
+        }
         if (parent.endsWith("/")) {
             return parent + (child.startsWith("/") ? child.substring(1) : child);
         }
