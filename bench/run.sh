@@ -14,6 +14,10 @@
 # ratio (java time / kiv time: above 1 means kiv is faster) and each VM's
 # peak resident memory; then the geometric mean of the ratios and the
 # start-up time of Hello World. The machine is shared: quote ratios.
+#
+# CPU=1 measures CPU time (user + sys) instead of wall time and takes the
+# best run instead of the median: on a loaded machine wall time mostly
+# measures the other processes, CPU time much less so.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
@@ -54,12 +58,21 @@ check_outputs() {  # program -> fails loudly unless both VMs print the same
 timed() {  # file command... -> appends "seconds kilobytes" to file
   local file=$1
   shift
-  /usr/bin/time -f '%e %M' -o "$out/time.txt" "$@" >/dev/null 2>"$out/err.txt" || {
+  /usr/bin/time -f "$time_format" -o "$out/time.txt" "$@" >/dev/null 2>"$out/err.txt" || {
     echo "run.sh: a timed run failed: $*" >&2; cat "$out/err.txt" >&2; exit 1; }
   cat "$out/time.txt" >>"$file"
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+if [[ ${CPU:-0} == 1 ]]; then
+  time_format='%U %S %M'
+  # user + sys, best run
+  pick() { awk '{print $1 + $2}' | sort -n | head -1; }
+  kb_field=3
+else
+  time_format='%e %M'
+  pick() { cut -d' ' -f1 | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+  kb_field=2
+fi
 
 measure() {  # program -> sets k_s k_kb j_s j_kb
   local program=$1
@@ -69,10 +82,10 @@ measure() {  # program -> sets k_s k_kb j_s j_kb
     timed "$out/k.txt" "${kiv_vm[@]}" "$program"
     timed "$out/j.txt" "${java_vm[@]}" "$program"
   done
-  k_s=$(cut -d' ' -f1 "$out/k.txt" | median)
-  j_s=$(cut -d' ' -f1 "$out/j.txt" | median)
-  k_kb=$(cut -d' ' -f2 "$out/k.txt" | sort -n | tail -1)
-  j_kb=$(cut -d' ' -f2 "$out/j.txt" | sort -n | tail -1)
+  k_s=$(pick <"$out/k.txt")
+  j_s=$(pick <"$out/j.txt")
+  k_kb=$(cut -d' ' -f"$kb_field" "$out/k.txt" | sort -n | tail -1)
+  j_kb=$(cut -d' ' -f"$kb_field" "$out/j.txt" | sort -n | tail -1)
 }
 
 printf '%-14s %8s %10s %8s %9s %9s\n' workload kiv-s java-Xint-s ratio kiv-MiB java-MiB

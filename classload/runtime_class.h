@@ -15,6 +15,7 @@ namespace kiv {
 struct RuntimeClass;
 struct RuntimeMethod;
 struct ResolvedEntry;
+struct LambdaForward;
 
 // A built-in native: receives the address of its first argument slot (slot 0 is
 // `this` for instance methods) and returns one 32-bit word; 64-bit results put
@@ -55,7 +56,10 @@ enum : uint16_t {
 enum : uint8_t { CLASS_INIT_RUNNING = 1, CLASS_INIT_FAILED = 2 };
 
 // RuntimeClass::kind.
-enum : uint16_t { KIND_REFERENCE = 0x0001 };
+enum : uint16_t {
+    KIND_REFERENCE = 0x0001,
+    KIND_HIDDEN_FRAMES = 0x0002,    // generated (lambda classes): its frames are left out of stack traces
+};
 
 // RuntimeField::flags beyond the access flags.
 enum : uint16_t {
@@ -101,6 +105,7 @@ struct MethodExtras {
     const ExceptionTableEntry* exceptionTable = nullptr;
     const uint8_t* exceptions = nullptr;     // Exceptions attribute body
     const uint8_t* lineNumbers = nullptr;    // LineNumberTable attribute body
+    const LambdaForward* forward = nullptr;  // generated lambda methods that only forward (engine/lambda_forward.h)
 };
 
 struct RuntimeMethod {

@@ -7,6 +7,7 @@
 // that can resolve, allocate or raise is called out of line.
 #include "engine/interpreter.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "classload/class_init.h"
@@ -17,6 +18,7 @@
 #include "engine/frame_walk.h"
 #include "engine/interpreter_internal.h"
 #include "engine/interpreter_state.h"
+#include "engine/lambda_forward.h"
 #include "engine/link_checks.h"
 #include "engine/numeric.h"
 #include "engine/opcodes.h"
@@ -81,6 +83,65 @@ inline bool stackRoom(uint32_t slots) {
 inline uint32_t frameRoom(const RuntimeMethod* m, int k) {
     uint32_t locals = m->maxLocals() > k ? m->maxLocals() : static_cast<uint32_t>(k);
     return locals + m->maxStack() + 6u;
+}
+
+// Math.max and Math.min of float and double as the library computes them:
+// NaN wins, and +0.0 is larger than -0.0.
+template <typename T> inline T javaMax(T a, T b) {
+    if (a != a) return a;
+    if (a == 0 && b == 0) return std::signbit(a) ? b : a;
+    return a >= b ? a : b;
+}
+template <typename T> inline T javaMin(T a, T b) {
+    if (a != a) return a;
+    if (a == 0 && b == 0) return std::signbit(b) ? b : a;
+    return a <= b ? a : b;
+}
+
+// A checkcast of a lambda method's argument, made here: the class constant
+// must be resolved already and the value a plain object (arrays are left to
+// the lambda method's own checkcast).
+inline bool passesForwardedCast(const ResolvedEntry& entry, ObjectHandle value) {
+    if (entry.kind != RESOLVED_CLASS) return false;
+    const uint8_t* storage = storageOf(value);
+    if (!storage || headerWord(storage) <= 3) return false;
+    RuntimeClass* target = static_cast<RuntimeClass*>(entry.target);
+    RuntimeClass* cls = classOf(value);
+    return cls == target || isAssignable(cls, target);
+}
+
+// What a forwarding lambda method (see LambdaForward) would call with these
+// arguments, the captured slots and then the parameters: its own call of
+// the implementation must have been planned before and apply to them, each
+// erased argument pass its cast, and the target be a bytecode method that is
+// not synchronized, in an initialised class when static. Otherwise (the
+// first call, a null receiver, a failing cast ...) false: the lambda method
+// itself runs and does the rest.
+inline bool forwardedTarget(const LambdaForward& fw, const Slot* captured, const Slot* params,
+                            RuntimeMethod** method, RuntimeClass** cls) {
+    const ResolvedEntry* cache = fw.lambdaClass->resolutionCache;
+    if (!cache) return false;
+    const ResolvedEntry& e = cache[fw.implRef];
+    if (e.callOpcode != fw.opcode || e.kind != RESOLVED_METHOD || e.callAction != INVOKE_CALL ||
+        e.callK != fw.captureSlots + fw.paramSlots)
+        return false;
+    auto argument = [&](int slot) { return slot < fw.captureSlots ? captured[slot] : params[slot - fw.captureSlots]; };
+    if (e.callReceiverClass) {
+        const uint8_t* storage = storageOf(argument(0));
+        if (!storage || (headerWord(storage) >> 2) != e.callReceiverClass) return false;
+    } else if (e.callFlags & CALL_NEEDS_RECEIVER) {
+        if (!storageOf(argument(0))) return false;
+    }
+    RuntimeMethod* target = e.callMethod;
+    if (!target || !hasBytecode(target) || (target->flags & ACC_SYNCHRONIZED)) return false;
+    if (fw.opcode == OP_invokestatic && !(e.callClass && e.callClass->initialised())) return false;
+    for (int i = 0; i < fw.castCount; ++i) {
+        ObjectHandle value = argument(fw.casts[i].slot);
+        if (value && !passesForwardedCast(cache[fw.casts[i].classIndex], value)) return false;
+    }
+    *method = target;
+    *cls = e.callClass;
+    return true;
 }
 
 }  // namespace
@@ -807,6 +868,7 @@ op_invokevirtual: op_invokespecial: op_invokestatic: op_invokeinterface: op_invo
             plan.cls = e.callClass;
             plan.k = e.callK;
             plan.action = static_cast<InvokeAction>(e.callAction);
+            plan.value = e.callIntrinsic;
             goto invoke_planned;
         }
     }
@@ -834,6 +896,68 @@ invoke_planned:
         sp[-1] = fn(sp - 1);
         REBASE();
         FETCH_CHECKED();
+    }
+    case INVOKE_LAMBDA: {
+        // The implementation's frame is made straight from the lambda
+        // object's captured slots and the parameters; the lambda object
+        // and the parameters leave the operand stack as the call would.
+        const LambdaForward& fw = *plan.method->extras->forward;
+        RuntimeMethod* target = nullptr;
+        RuntimeClass* targetClass = nullptr;
+        const int kTarget = fw.captureSlots + fw.paramSlots;
+        if (!forwardedTarget(fw, objectSlots(storageOf(sp[-plan.k])), sp - fw.paramSlots, &target, &targetClass) ||
+            !stackRoom(frameRoom(target, kTarget)))
+            break;   // the lambda method runs
+        REBASE();
+        uint32_t top = CurrentStack->top;
+        Slot* link = base + top;
+        link[0] = CURRENT_POSITION();
+        link[1] = CURRENT_POSITION() + length;
+        link[2] = static_cast<Slot>(lp - base);
+        link[3] = static_cast<Slot>(sp - plan.k - base) & FRAME_INDEX_MASK;
+        f = top + 4;
+        if (fw.captureSlots)
+            std::memcpy(base + f, objectSlots(storageOf(sp[-plan.k])), fw.captureSlots * sizeof(Slot));
+        if (fw.paramSlots) std::memcpy(base + f + fw.captureSlots, sp - fw.paramSlots, fw.paramSlots * sizeof(Slot));
+        sp -= plan.k;
+        m = target;
+        c = targetClass;
+        goto setup_frame;
+    }
+    case INVOKE_INTRINSIC: {
+        ENSURE_INITIALISED(plan.cls);
+        switch (static_cast<MathIntrinsic>(plan.value)) {
+        case MATH_SQRT: storeDouble(sp - 2, std::sqrt(loadDouble(sp - 2))); NEXT(3);
+        case MATH_ABS_I: { int32_t a = I(sp[-1]); sp[-1] = S(a < 0 ? numeric::isub(0, a) : a); NEXT(3); }
+        case MATH_ABS_J: { int64_t a = loadLong(sp - 2); storeLong(sp - 2, a < 0 ? numeric::lsub(0, a) : a); NEXT(3); }
+        case MATH_ABS_F: { float a = slotToFloat(sp[-1]); sp[-1] = floatToSlot(a <= 0.0f ? 0.0f - a : a); NEXT(3); }
+        case MATH_ABS_D: { double a = loadDouble(sp - 2); storeDouble(sp - 2, a <= 0.0 ? 0.0 - a : a); NEXT(3); }
+        case MATH_MAX_I: { int32_t a = I(sp[-2]), b = I(sp[-1]); sp[-2] = S(a >= b ? a : b); --sp; NEXT(3); }
+        case MATH_MIN_I: { int32_t a = I(sp[-2]), b = I(sp[-1]); sp[-2] = S(a <= b ? a : b); --sp; NEXT(3); }
+        case MATH_MAX_J: { int64_t a = loadLong(sp - 4), b = loadLong(sp - 2); storeLong(sp - 4, a >= b ? a : b); sp -= 2; NEXT(3); }
+        case MATH_MIN_J: { int64_t a = loadLong(sp - 4), b = loadLong(sp - 2); storeLong(sp - 4, a <= b ? a : b); sp -= 2; NEXT(3); }
+        case MATH_MAX_F: sp[-2] = floatToSlot(javaMax(slotToFloat(sp[-2]), slotToFloat(sp[-1]))); --sp; NEXT(3);
+        case MATH_MIN_F: sp[-2] = floatToSlot(javaMin(slotToFloat(sp[-2]), slotToFloat(sp[-1]))); --sp; NEXT(3);
+        case MATH_MAX_D: storeDouble(sp - 4, javaMax(loadDouble(sp - 4), loadDouble(sp - 2))); sp -= 2; NEXT(3);
+        case MATH_MIN_D: storeDouble(sp - 4, javaMin(loadDouble(sp - 4), loadDouble(sp - 2))); sp -= 2; NEXT(3);
+        case MATH_NATIVE: {
+            // The natives of Math only compute on their argument slots.
+            NativeFunction fn = nativeFunctionFor(plan.cls, plan.method);
+            if (!fn) goto handle_exception;
+            const Slot low = fn(sp - plan.k);
+            sp -= plan.k;
+            const int slots = plan.method->returnSlots();
+            if (slots == 2) {
+                storeSlotPair(sp, slotPair(low, ReturnCell));
+                sp += 2;
+            } else if (slots == 1) {
+                *sp++ = low;
+            }
+            NEXT(3);
+        }
+        case MATH_NONE: break;
+        }
+        break;
     }
     case INVOKE_CALL: break;
     }

@@ -27,6 +27,10 @@ enum InvokeAction : uint8_t {
     INVOKE_SKIP,          // constructor of java/lang/Object: pop k slots, nothing else
     INVOKE_CACHE_NATIVE,  // a kiv/sys/Cache native: call it on the top slot, no frame
     INVOKE_PUSH_VALUE,    // invokedynamic answered at once: pop k slots, push `value`
+    INVOKE_LAMBDA,        // as INVOKE_CALL, of a lambda method that only forwards: its
+                          //   implementation may be called directly (engine/lambda_forward.h)
+    INVOKE_INTRINSIC,     // a method of java/lang/Math done in place on the operand stack,
+                          //   no frame: `value` is its MathIntrinsic
     INVOKE_FAILED,        // exception pending
 };
 struct InvokePlan {
@@ -35,6 +39,17 @@ struct InvokePlan {
     int k = 0;
     InvokeAction action = INVOKE_FAILED;
     Slot value = 0;
+};
+// The methods of java/lang/Math the interpreter does itself. Each behaves
+// exactly as the library's method; MATH_NATIVE is any native of Math, all of
+// which only compute on their argument slots, called without a frame.
+enum MathIntrinsic : uint8_t {
+    MATH_NONE,
+    MATH_SQRT,
+    MATH_ABS_I, MATH_ABS_J, MATH_ABS_F, MATH_ABS_D,
+    MATH_MAX_I, MATH_MAX_J, MATH_MAX_F, MATH_MAX_D,
+    MATH_MIN_I, MATH_MIN_J, MATH_MIN_F, MATH_MIN_D,
+    MATH_NATIVE,
 };
 struct ResolvedEntry;
 // `cache` is the resolution cache of `current` (nullptr when it has none).

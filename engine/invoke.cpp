@@ -68,8 +68,29 @@ InvokePlan remembered(ResolvedEntry* cache, ResolvedEntry& entry, uint8_t opcode
     entry.callFlags = flags;
     entry.callAction = plan.action;
     entry.callK = static_cast<uint8_t>(plan.k);
+    entry.callIntrinsic = plan.action == INVOKE_INTRINSIC ? static_cast<uint8_t>(plan.value) : 0;
     entry.callOpcode = opcode;
     return plan;
+}
+
+// The intrinsic for a static method of java/lang/Math, MATH_NONE when none.
+MathIntrinsic mathIntrinsicOf(const RuntimeMethod* method, std::string_view name, std::string_view descriptor) {
+    if (method->flags & ACC_NATIVE) return name == "sqrt" && descriptor == "(D)D" ? MATH_SQRT : MATH_NATIVE;
+    struct Known {
+        std::string_view name, descriptor;
+        MathIntrinsic intrinsic;
+    };
+    static constexpr Known KNOWN[] = {
+        {"abs", "(I)I", MATH_ABS_I},       {"abs", "(J)J", MATH_ABS_J},
+        {"abs", "(F)F", MATH_ABS_F},       {"abs", "(D)D", MATH_ABS_D},
+        {"max", "(II)I", MATH_MAX_I},      {"max", "(JJ)J", MATH_MAX_J},
+        {"max", "(FF)F", MATH_MAX_F},      {"max", "(DD)D", MATH_MAX_D},
+        {"min", "(II)I", MATH_MIN_I},      {"min", "(JJ)J", MATH_MIN_J},
+        {"min", "(FF)F", MATH_MIN_F},      {"min", "(DD)D", MATH_MIN_D},
+    };
+    for (const Known& k : KNOWN)
+        if (k.name == name && k.descriptor == descriptor) return k.intrinsic;
+    return MATH_NONE;
 }
 
 void raiseNamed(const char* className, bool byName, std::string_view name) {
@@ -325,7 +346,15 @@ InvokePlan planInvoke(uint8_t opcode, RuntimeClass* current, ResolvedEntry* cach
         raiseNamed("java/lang/NoSuchMethodError", byName, methodName(target));
         return failed();
     }
-    return remembered(cache, entry, opcode, InvokePlan{target, targetClass, k, INVOKE_CALL}, receiver);
+    // A lambda method that only forwards may be skipped (engine/lambda_forward.h).
+    const InvokeAction action = target->extras && target->extras->forward ? INVOKE_LAMBDA : INVOKE_CALL;
+    if (opcode == OP_invokestatic && targetClass && !targetClass->loader && targetClass->name == "java/lang/Math") {
+        MathIntrinsic intrinsic = mathIntrinsicOf(target, memberName(index, current), memberDescriptor(index, current));
+        if (intrinsic != MATH_NONE)
+            return remembered(cache, entry, opcode, InvokePlan{target, targetClass, k, INVOKE_INTRINSIC, intrinsic},
+                              receiver);
+    }
+    return remembered(cache, entry, opcode, InvokePlan{target, targetClass, k, action}, receiver);
 }
 
 }  // namespace kiv

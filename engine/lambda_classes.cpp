@@ -5,17 +5,22 @@
 // from the operand stack, no constructor runs), and its interface method
 // loads them, adapts each parameter (casts, boxing, unboxing, widening),
 // calls the implementation method and adapts the result. Calling a lambda
-// therefore costs one interface call plus the call of its implementation.
+// therefore costs one interface call plus the call of its implementation;
+// a method that only forwards its values (the common case) is described by
+// a LambdaForward so that the interpreter calls the implementation directly.
 // A site that captures nothing answers one shared instance.
 #include <atomic>
+#include <new>
 #include <string>
 
 #include "classload/class_bytes.h"
 #include "classload/class_constants.h"
 #include "classload/class_lookup.h"
+#include "classload/class_parse.h"
 #include "engine/call_site.h"
 #include "engine/class_writer.h"
 #include "engine/exceptions.h"
+#include "engine/lambda_forward.h"
 #include "engine/opcodes.h"
 #include "memory/objects.h"
 
@@ -129,8 +134,32 @@ struct LambdaSpec {
     std::string_view instantiated;            // instantiatedMethodType
 };
 
-// Writes one interface method (the functional method or a bridge) with descriptor `descriptor`.
-bool writeMethod(ClassWriter& w, const LambdaSpec& s, std::string_view name, std::string_view descriptor) {
+// Watches the code written for one value: nothing, or a checkcast of an
+// argument the direct call can test itself, keeps the method forwarding.
+struct ForwardCheck {
+    const CodeBuffer& code;
+    LambdaForward* forward;   // nullptr: not wanted
+    bool forwards;
+
+    void valueWritten(size_t before, int slot) {
+        const std::vector<uint8_t>& bytes = code.bytes();
+        size_t written = bytes.size() - before;
+        if (written == 0 || !forwards) return;
+        if (written == 3 && bytes[before] == OP_checkcast && slot <= 255 &&
+            forward->castCount < LambdaForward::MAX_CASTS) {
+            forward->casts[forward->castCount++] = {static_cast<uint8_t>(slot),
+                                                    static_cast<uint16_t>(bytes[before + 1] << 8 | bytes[before + 2])};
+            return;
+        }
+        forwards = false;
+    }
+};
+
+// Writes one interface method (the functional method or a bridge) with
+// descriptor `descriptor`. With `forward`, also describes it there and sets
+// *forwards when it only forwards (see engine/lambda_forward.h).
+bool writeMethod(ClassWriter& w, const LambdaSpec& s, std::string_view name, std::string_view descriptor,
+                 LambdaForward* forward = nullptr, bool* forwards = nullptr) {
     std::vector<std::string_view> params, instParams, implParams, targets;
     std::string_view result, instResult, implResult;
     if (!splitMethodDescriptor(descriptor, &params, &result) ||
@@ -147,6 +176,7 @@ bool writeMethod(ClassWriter& w, const LambdaSpec& s, std::string_view name, std
 
     CodeBuffer code;
     BodyWriter body{w, code};
+    ForwardCheck check{code, forward, forward != nullptr && s.kind != REF_NEW_INVOKE_SPECIAL};
     if (s.kind == REF_NEW_INVOKE_SPECIAL) {
         code.opU16(OP_new_, w.classRef(s.implOwner), 1);
         code.op(OP_dup, 1);
@@ -157,33 +187,43 @@ bool writeMethod(ClassWriter& w, const LambdaSpec& s, std::string_view name, std
         code.op(OP_aload_0, 1);
         code.opU16(OP_getfield, w.fieldRef(s.className, "arg$" + std::to_string(i + 1), s.captures[i]),
                    slotsOf(s.captures[i]) - 1);
+        size_t before = code.bytes().size();
         if (!body.adapt(s.captures[i], targets[t], s.captures[i])) return false;
+        check.valueWritten(before, targetSlots);
         targetSlots += slotsOf(targets[t]);
     }
     uint16_t local = 1;
     for (size_t i = 0; i < params.size(); ++i, ++t) {
         code.load(params[i][0], local);
         local = static_cast<uint16_t>(local + slotsOf(params[i]));
+        size_t before = code.bytes().size();
         if (!body.adapt(params[i], targets[t], instParams[i])) return false;
+        check.valueWritten(before, targetSlots);
         targetSlots += slotsOf(targets[t]);
     }
     std::string produced(implResult);
+    uint16_t implRef = 0;
+    uint8_t invoke = 0;
     switch (s.kind) {
     case REF_INVOKE_STATIC:
-        code.opU16(OP_invokestatic, w.methodRef(s.implOwner, s.implName, s.implDescriptor, s.implOnInterface),
-                   slotsOf(implResult) - targetSlots);
+        implRef = w.methodRef(s.implOwner, s.implName, s.implDescriptor, s.implOnInterface);
+        invoke = OP_invokestatic;
+        code.opU16(invoke, implRef, slotsOf(implResult) - targetSlots);
         break;
     case REF_INVOKE_VIRTUAL:
-        code.opU16(OP_invokevirtual, w.methodRef(s.implOwner, s.implName, s.implDescriptor),
-                   slotsOf(implResult) - targetSlots);
+        implRef = w.methodRef(s.implOwner, s.implName, s.implDescriptor);
+        invoke = OP_invokevirtual;
+        code.opU16(invoke, implRef, slotsOf(implResult) - targetSlots);
         break;
     case REF_INVOKE_INTERFACE:
-        code.invokeInterface(w.methodRef(s.implOwner, s.implName, s.implDescriptor, true),
-                             static_cast<uint8_t>(targetSlots), slotsOf(implResult) - targetSlots);
+        implRef = w.methodRef(s.implOwner, s.implName, s.implDescriptor, true);
+        invoke = OP_invokeinterface;
+        code.invokeInterface(implRef, static_cast<uint8_t>(targetSlots), slotsOf(implResult) - targetSlots);
         break;
     case REF_INVOKE_SPECIAL:
-        code.opU16(OP_invokespecial, w.methodRef(s.implOwner, s.implName, s.implDescriptor, s.implOnInterface),
-                   slotsOf(implResult) - targetSlots);
+        implRef = w.methodRef(s.implOwner, s.implName, s.implDescriptor, s.implOnInterface);
+        invoke = OP_invokespecial;
+        code.opU16(invoke, implRef, slotsOf(implResult) - targetSlots);
         break;
     case REF_NEW_INVOKE_SPECIAL:
         code.opU16(OP_invokespecial, w.methodRef(s.implOwner, "<init>", s.implDescriptor), -targetSlots - 1);
@@ -192,18 +232,47 @@ bool writeMethod(ClassWriter& w, const LambdaSpec& s, std::string_view name, std
     default:
         return false;
     }
+    size_t beforeResult = code.bytes().size();
     if (result == "V") {
         if (slotsOf(produced) == 1) code.op(OP_pop, -1);
         if (slotsOf(produced) == 2) code.op(OP_pop2, -2);
     } else if (produced == "V" || !body.adapt(produced, result, instResult)) {
         return false;
     }
+    if (code.bytes().size() != beforeResult) check.forwards = false;   // the result is converted or dropped
     code.returnOf(result[0]);
     w.method(ACC_PUBLIC, name, descriptor, code, local);
+    if (forward && check.forwards && targetSlots <= 255 && local - 1 <= 255) {
+        forward->implRef = implRef;
+        forward->opcode = invoke;
+        int captureSlots = 0;
+        for (std::string_view c : s.captures) captureSlots += slotsOf(c);
+        forward->captureSlots = static_cast<uint8_t>(captureSlots);
+        forward->paramSlots = static_cast<uint8_t>(local - 1);
+        *forwards = true;
+    }
     return true;
 }
 
 std::atomic<uint32_t> lambdaClassCount{0};
+
+// Attaches the forwarding description to the functional method of `made`.
+// Without memory for it the method is simply called as it is.
+void describeForwarding(RuntimeClass* made, std::string_view name, std::string_view descriptor,
+                        const LambdaForward& forward) {
+    RuntimeMethod* method = lookupMethod(made, name, descriptor, false).method;
+    if (!method || !method->code || !(method->flags & METHOD_HAS_CODE)) return;
+    void* block = allocateForClass(made, sizeof(LambdaForward));
+    if (!block) return;
+    LambdaForward* kept = new (block) LambdaForward(forward);
+    kept->lambdaClass = made;
+    if (!method->extras) {
+        void* extras = allocateForClass(made, sizeof(MethodExtras));
+        if (!extras) return;
+        method->extras = new (extras) MethodExtras();
+    }
+    method->extras->forward = kept;
+}
 
 int32_t intArgument(const RuntimeClass* cls, uint16_t index, bool* ok) {
     if (constantTagOf(cls, index) != CONSTANT_Integer) {
@@ -271,7 +340,9 @@ bool linkLambda(const SiteContext& site, CallSite* out) {
     for (size_t i = 0; i < spec.captures.size(); ++i)
         w.field(ACC_PRIVATE | ACC_FINAL, "arg$" + std::to_string(i + 1), spec.captures[i]);
     if (spec.captures.empty()) w.field(ACC_PRIVATE | ACC_STATIC, "instance", OBJECT);
-    if (!writeMethod(w, spec, site.name, samType))
+    LambdaForward forward;
+    bool forwards = false;
+    if (!writeMethod(w, spec, site.name, samType, &forward, &forwards))
         return bootstrapFailed(site, "the implementation method does not fit the functional method");
     std::vector<std::string_view> written{samType};
     for (std::string_view bridge : bridges) {
@@ -286,6 +357,8 @@ bool linkLambda(const SiteContext& site, CallSite* out) {
     std::vector<uint8_t> bytes = w.bytes();
     RuntimeClass* made = parseClass(spec.className, host->loader, bytes.data(), bytes.size(), true, nullptr);
     if (!made) return false;
+    made->kind |= KIND_HIDDEN_FRAMES;   // a call through it shows the implementation, not the lambda class
+    if (forwards) describeForwarding(made, site.name, samType, forward);
     out->cls = made;
     int slots = 0;
     for (std::string_view c : spec.captures) slots += slotsOf(c);

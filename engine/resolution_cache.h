@@ -32,6 +32,7 @@ struct ResolvedEntry {
     uint8_t kind = RESOLVED_NONE;
     uint8_t flags = 0;
     uint8_t argSlots = 0;       // receiver not counted; valid with RESOLVED_ARG_SLOTS
+    uint8_t callIntrinsic = 0;  // with callAction INVOKE_INTRINSIC: which (a MathIntrinsic)
     // Invoke instructions: the last call planned through this reference, so
     // the next one skips planning. It applies to instruction `callOpcode`
     // only; with `callReceiverClass` set, only to a receiver of that class

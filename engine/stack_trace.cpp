@@ -45,6 +45,9 @@ std::string traceText(const ThreadStack& stack, uint32_t top, uint32_t position,
     std::string text;
     int index = 0;
     walkFrames(stack, top, position, [&](const FrameInfo& frame) {
+        // Generated lambda classes only pass a call on: like a direct call
+        // of the implementation, the trace does not show them.
+        if (frame.cls && (frame.cls->kind & KIND_HIDDEN_FRAMES)) return true;
         if (index++ >= skip) appendFrameLine(text, frame, forThrowable);
         return true;
     });

@@ -27,6 +27,30 @@ public enum DayOfWeek implements java.time.temporal.TemporalAccessor {
         return plus(-(days % 7));
     }
 
+    public boolean isSupported(java.time.temporal.TemporalField field) {
+        if (field instanceof java.time.temporal.ChronoField) {
+            return field == java.time.temporal.ChronoField.DAY_OF_WEEK;
+        }
+        return field != null && field.isSupportedBy(this);
+    }
+
+    public int get(java.time.temporal.TemporalField field) {
+        if (field == java.time.temporal.ChronoField.DAY_OF_WEEK) {
+            return getValue();
+        }
+        return java.time.temporal.TemporalAccessor.super.get(field);
+    }
+
+    public long getLong(java.time.temporal.TemporalField field) {
+        if (field == java.time.temporal.ChronoField.DAY_OF_WEEK) {
+            return getValue();
+        }
+        if (field instanceof java.time.temporal.ChronoField) {
+            throw new java.time.temporal.UnsupportedTemporalTypeException("Unsupported field: " + field);
+        }
+        return field.getFrom(this);
+    }
+
     public String getDisplayName(TextStyle style, Locale locale) {
         java.text.DateFormatSymbols s = java.text.DateFormatSymbols.getInstance(locale);
         int index = getValue() % 7 + 1;

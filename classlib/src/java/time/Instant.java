@@ -1,5 +1,8 @@
 package java.time;
 
+import java.time.temporal.ChronoField;
+import java.time.temporal.UnsupportedTemporalTypeException;
+import java.time.temporal.ValueRange;
 import java.time.temporal.ChronoUnit;
 import java.time.temporal.Temporal;
 import java.time.temporal.TemporalAmount;
@@ -29,6 +32,61 @@ public final class Instant implements Temporal, Comparable<Instant>, java.io.Ser
             throw new DateTimeException("Instant exceeds minimum or maximum instant");
         }
         return new Instant(seconds, nanoOfSecond);
+    }
+
+    public boolean isSupported(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            return field == ChronoField.INSTANT_SECONDS || field == ChronoField.NANO_OF_SECOND
+                || field == ChronoField.MICRO_OF_SECOND || field == ChronoField.MILLI_OF_SECOND;
+        }
+        return field != null && field.isSupportedBy(this);
+    }
+
+    public int get(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            switch ((ChronoField) field) {
+            case NANO_OF_SECOND:
+                return nanos;
+            case MICRO_OF_SECOND:
+                return nanos / 1000;
+            case MILLI_OF_SECOND:
+                return nanos / 1000000;
+            default:
+                throw new UnsupportedTemporalTypeException("Unsupported field: " + field);
+            }
+        }
+        return range(field).checkValidIntValue(field.getFrom(this), field);
+    }
+
+    public long getLong(java.time.temporal.TemporalField field) {
+        if (field == ChronoField.INSTANT_SECONDS) {
+            return seconds;
+        }
+        if (field instanceof ChronoField) {
+            return get(field);
+        }
+        return field.getFrom(this);
+    }
+
+    public Instant with(java.time.temporal.TemporalField field, long newValue) {
+        if (!(field instanceof ChronoField)) {
+            return field.adjustInto(this, newValue);
+        }
+        ChronoField f = (ChronoField) field;
+        if (!isSupported(f)) {
+            throw new UnsupportedTemporalTypeException("Unsupported field: " + field);
+        }
+        f.checkValidValue(newValue);
+        switch (f) {
+        case MILLI_OF_SECOND:
+            return create(seconds, (int) newValue * 1000000);
+        case MICRO_OF_SECOND:
+            return create(seconds, (int) newValue * 1000);
+        case NANO_OF_SECOND:
+            return create(seconds, (int) newValue);
+        default: // INSTANT_SECONDS
+            return create(newValue, nanos);
+        }
     }
 
     public static Instant now() {

@@ -1,5 +1,8 @@
 package java.time;
 
+import java.time.temporal.ChronoField;
+import java.time.temporal.UnsupportedTemporalTypeException;
+import java.time.temporal.ValueRange;
 import java.time.format.DateTimeFormatter;
 import java.time.temporal.ChronoUnit;
 import java.time.temporal.Temporal;
@@ -165,7 +168,7 @@ public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.t
 
     public LocalDate plus(long amountToAdd, TemporalUnit unit) {
         if (!(unit instanceof ChronoUnit)) {
-            throw new java.time.temporal.UnsupportedTemporalTypeException("Unsupported unit: " + unit);
+            return unit.addTo(this, amountToAdd);
         }
         switch ((ChronoUnit) unit) {
         case DAYS:
@@ -330,6 +333,125 @@ public final class LocalDate implements java.time.chrono.ChronoLocalDate, java.t
 
     public ZonedDateTime atStartOfDay(ZoneId zone) {
         return ZonedDateTime.of(atStartOfDay(), zone);
+    }
+
+    public boolean isSupported(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            return field.isDateBased();
+        }
+        return field != null && field.isSupportedBy(this);
+    }
+
+    public ValueRange range(java.time.temporal.TemporalField field) {
+        if (!(field instanceof ChronoField)) {
+            return field.rangeRefinedBy(this);
+        }
+        if (!field.isDateBased()) {
+            throw new UnsupportedTemporalTypeException("Unsupported field: " + field);
+        }
+        switch ((ChronoField) field) {
+        case DAY_OF_MONTH:
+            return ValueRange.of(1, lengthOfMonth());
+        case DAY_OF_YEAR:
+            return ValueRange.of(1, lengthOfYear());
+        case ALIGNED_WEEK_OF_MONTH:
+            return ValueRange.of(1, month == 2 && !isLeapYear() ? 4 : 5);
+        case YEAR_OF_ERA:
+            return ValueRange.of(1, year <= 0 ? Year.MAX_VALUE + 1 : Year.MAX_VALUE);
+        default:
+            return field.range();
+        }
+    }
+
+    public int get(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            return get0(field);
+        }
+        return java.time.chrono.ChronoLocalDate.super.get(field);
+    }
+
+    public long getLong(java.time.temporal.TemporalField field) {
+        if (!(field instanceof ChronoField)) {
+            return field.getFrom(this);
+        }
+        if (field == ChronoField.EPOCH_DAY) {
+            return toEpochDay();
+        }
+        if (field == ChronoField.PROLEPTIC_MONTH) {
+            return prolepticMonth();
+        }
+        return get0(field);
+    }
+
+    private int get0(java.time.temporal.TemporalField field) {
+        switch ((ChronoField) field) {
+        case DAY_OF_WEEK:
+            return getDayOfWeek().getValue();
+        case ALIGNED_DAY_OF_WEEK_IN_MONTH:
+            return (day - 1) % 7 + 1;
+        case ALIGNED_DAY_OF_WEEK_IN_YEAR:
+            return (getDayOfYear() - 1) % 7 + 1;
+        case DAY_OF_MONTH:
+            return day;
+        case DAY_OF_YEAR:
+            return getDayOfYear();
+        case EPOCH_DAY:
+        case PROLEPTIC_MONTH:
+            throw new UnsupportedTemporalTypeException("Invalid field '" + field
+                + "' for get() method, use getLong() instead");
+        case ALIGNED_WEEK_OF_MONTH:
+            return (day - 1) / 7 + 1;
+        case ALIGNED_WEEK_OF_YEAR:
+            return (getDayOfYear() - 1) / 7 + 1;
+        case MONTH_OF_YEAR:
+            return month;
+        case YEAR_OF_ERA:
+            return year >= 1 ? year : 1 - year;
+        case YEAR:
+            return year;
+        case ERA:
+            return year >= 1 ? 1 : 0;
+        default:
+            throw new UnsupportedTemporalTypeException("Unsupported field: " + field);
+        }
+    }
+
+    /** This date with one field set; day-of-month falls back to the month's last day where needed. */
+    public LocalDate with(java.time.temporal.TemporalField field, long newValue) {
+        if (!(field instanceof ChronoField)) {
+            return field.adjustInto(this, newValue);
+        }
+        ChronoField f = (ChronoField) field;
+        if (!f.isDateBased()) {
+            throw new UnsupportedTemporalTypeException("Unsupported field: " + field);
+        }
+        f.checkValidValue(newValue);
+        switch (f) {
+        case DAY_OF_WEEK:
+            return plusDays(newValue - getDayOfWeek().getValue());
+        case ALIGNED_DAY_OF_WEEK_IN_MONTH:
+        case ALIGNED_DAY_OF_WEEK_IN_YEAR:
+            return plusDays(newValue - getLong(f));
+        case DAY_OF_MONTH:
+            return withDayOfMonth((int) newValue);
+        case DAY_OF_YEAR:
+            return withDayOfYear((int) newValue);
+        case EPOCH_DAY:
+            return ofEpochDay(newValue);
+        case ALIGNED_WEEK_OF_MONTH:
+        case ALIGNED_WEEK_OF_YEAR:
+            return plusWeeks(newValue - getLong(f));
+        case MONTH_OF_YEAR:
+            return withMonth((int) newValue);
+        case PROLEPTIC_MONTH:
+            return plusMonths(newValue - prolepticMonth());
+        case YEAR_OF_ERA:
+            return withYear((int) (year >= 1 ? newValue : 1 - newValue));
+        case YEAR:
+            return withYear((int) newValue);
+        default: // ERA
+            return getLong(ChronoField.ERA) == newValue ? this : withYear(1 - year);
+        }
     }
 
     public long toEpochDay() {

@@ -1,5 +1,8 @@
 package java.time;
 
+import java.time.temporal.ChronoField;
+import java.time.temporal.UnsupportedTemporalTypeException;
+import java.time.temporal.ValueRange;
 import java.time.format.DateTimeFormatter;
 import java.time.temporal.ChronoUnit;
 import java.time.temporal.Temporal;
@@ -355,6 +358,44 @@ public final class LocalDateTime implements java.time.chrono.ChronoLocalDateTime
             endDate = endDate.plusDays(1);
         }
         return date.until(endDate, unit);
+    }
+
+    public boolean isSupported(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            return field.isDateBased() || field.isTimeBased();
+        }
+        return field != null && field.isSupportedBy(this);
+    }
+
+    public ValueRange range(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            return field.isTimeBased() ? time.range(field) : date.range(field);
+        }
+        return field.rangeRefinedBy(this);
+    }
+
+    public int get(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            return field.isTimeBased() ? time.get(field) : date.get(field);
+        }
+        return java.time.chrono.ChronoLocalDateTime.super.get(field);
+    }
+
+    public long getLong(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            return field.isTimeBased() ? time.getLong(field) : date.getLong(field);
+        }
+        return field.getFrom(this);
+    }
+
+    public LocalDateTime with(java.time.temporal.TemporalField field, long newValue) {
+        if (field instanceof ChronoField) {
+            if (field.isTimeBased()) {
+                return new LocalDateTime(date, time.with(field, newValue));
+            }
+            return new LocalDateTime(date.with(field, newValue), time);
+        }
+        return field.adjustInto(this, newValue);
     }
 
     public ZonedDateTime atZone(ZoneId zone) {

@@ -1,5 +1,8 @@
 package java.time;
 
+import java.time.temporal.ChronoField;
+import java.time.temporal.UnsupportedTemporalTypeException;
+import java.time.temporal.ValueRange;
 import java.time.format.DateTimeFormatter;
 import java.time.temporal.ChronoUnit;
 import java.time.temporal.Temporal;
@@ -245,6 +248,114 @@ public final class LocalTime implements Temporal, Comparable<LocalTime>, java.io
             return nanosUntil / (12 * 3600 * NANOS_PER_SECOND);
         default:
             throw new java.time.temporal.UnsupportedTemporalTypeException("Unsupported unit: " + unit);
+        }
+    }
+
+    public boolean isSupported(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            return field.isTimeBased();
+        }
+        return field != null && field.isSupportedBy(this);
+    }
+
+    public int get(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            return get0(field);
+        }
+        return Temporal.super.get(field);
+    }
+
+    public long getLong(java.time.temporal.TemporalField field) {
+        if (!(field instanceof ChronoField)) {
+            return field.getFrom(this);
+        }
+        if (field == ChronoField.NANO_OF_DAY) {
+            return toNanoOfDay();
+        }
+        if (field == ChronoField.MICRO_OF_DAY) {
+            return toNanoOfDay() / 1000;
+        }
+        return get0(field);
+    }
+
+    private int get0(java.time.temporal.TemporalField field) {
+        switch ((ChronoField) field) {
+        case NANO_OF_SECOND:
+            return nano;
+        case NANO_OF_DAY:
+        case MICRO_OF_DAY:
+            throw new UnsupportedTemporalTypeException("Invalid field '" + field
+                + "' for get() method, use getLong() instead");
+        case MICRO_OF_SECOND:
+            return nano / 1000;
+        case MILLI_OF_SECOND:
+            return nano / 1000000;
+        case MILLI_OF_DAY:
+            return (int) (toNanoOfDay() / 1000000);
+        case SECOND_OF_MINUTE:
+            return second;
+        case SECOND_OF_DAY:
+            return toSecondOfDay();
+        case MINUTE_OF_HOUR:
+            return minute;
+        case MINUTE_OF_DAY:
+            return hour * 60 + minute;
+        case HOUR_OF_AMPM:
+            return hour % 12;
+        case CLOCK_HOUR_OF_AMPM:
+            return hour % 12 == 0 ? 12 : hour % 12;
+        case HOUR_OF_DAY:
+            return hour;
+        case CLOCK_HOUR_OF_DAY:
+            return hour == 0 ? 24 : hour;
+        case AMPM_OF_DAY:
+            return hour / 12;
+        default:
+            throw new UnsupportedTemporalTypeException("Unsupported field: " + field);
+        }
+    }
+
+    /** This time with one field set; the fields of the whole day move the time as a whole. */
+    public LocalTime with(java.time.temporal.TemporalField field, long newValue) {
+        if (!(field instanceof ChronoField)) {
+            return field.adjustInto(this, newValue);
+        }
+        ChronoField f = (ChronoField) field;
+        if (!f.isTimeBased()) {
+            throw new UnsupportedTemporalTypeException("Unsupported field: " + field);
+        }
+        f.checkValidValue(newValue);
+        switch (f) {
+        case NANO_OF_SECOND:
+            return withNano((int) newValue);
+        case NANO_OF_DAY:
+            return ofNanoOfDay(newValue);
+        case MICRO_OF_SECOND:
+            return withNano((int) newValue * 1000);
+        case MICRO_OF_DAY:
+            return ofNanoOfDay(newValue * 1000);
+        case MILLI_OF_SECOND:
+            return withNano((int) newValue * 1000000);
+        case MILLI_OF_DAY:
+            return ofNanoOfDay(newValue * 1000000);
+        case SECOND_OF_MINUTE:
+            return withSecond((int) newValue);
+        case SECOND_OF_DAY:
+            return plusSeconds(newValue - toSecondOfDay());
+        case MINUTE_OF_HOUR:
+            return withMinute((int) newValue);
+        case MINUTE_OF_DAY:
+            return plusMinutes(newValue - (hour * 60 + minute));
+        case HOUR_OF_AMPM:
+            return plusHours(newValue - hour % 12);
+        case CLOCK_HOUR_OF_AMPM:
+            return plusHours((newValue == 12 ? 0 : newValue) - hour % 12);
+        case HOUR_OF_DAY:
+            return withHour((int) newValue);
+        case CLOCK_HOUR_OF_DAY:
+            return withHour((int) (newValue == 24 ? 0 : newValue));
+        default: // AMPM_OF_DAY
+            return plusHours((newValue - hour / 12) * 12);
         }
     }
 

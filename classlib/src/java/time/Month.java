@@ -59,6 +59,30 @@ public enum Month implements java.time.temporal.TemporalAccessor {
         return values()[(ordinal() / 3) * 3];
     }
 
+    public boolean isSupported(java.time.temporal.TemporalField field) {
+        if (field instanceof java.time.temporal.ChronoField) {
+            return field == java.time.temporal.ChronoField.MONTH_OF_YEAR;
+        }
+        return field != null && field.isSupportedBy(this);
+    }
+
+    public int get(java.time.temporal.TemporalField field) {
+        if (field == java.time.temporal.ChronoField.MONTH_OF_YEAR) {
+            return getValue();
+        }
+        return java.time.temporal.TemporalAccessor.super.get(field);
+    }
+
+    public long getLong(java.time.temporal.TemporalField field) {
+        if (field == java.time.temporal.ChronoField.MONTH_OF_YEAR) {
+            return getValue();
+        }
+        if (field instanceof java.time.temporal.ChronoField) {
+            throw new java.time.temporal.UnsupportedTemporalTypeException("Unsupported field: " + field);
+        }
+        return field.getFrom(this);
+    }
+
     public String getDisplayName(TextStyle style, Locale locale) {
         java.text.DateFormatSymbols s = java.text.DateFormatSymbols.getInstance(locale);
         return style == TextStyle.FULL || style == TextStyle.FULL_STANDALONE ? s.getMonths()[ordinal()]

@@ -1,5 +1,8 @@
 package java.time;
 
+import java.time.temporal.ChronoField;
+import java.time.temporal.UnsupportedTemporalTypeException;
+import java.time.temporal.ValueRange;
 import java.time.format.DateTimeFormatter;
 import java.time.temporal.ChronoUnit;
 import java.time.temporal.Temporal;
@@ -155,6 +158,61 @@ public final class OffsetDateTime implements Temporal, Comparable<OffsetDateTime
 
     public Instant toInstant() {
         return dateTime.toInstant(offset);
+    }
+
+    public boolean isSupported(java.time.temporal.TemporalField field) {
+        return field instanceof ChronoField || (field != null && field.isSupportedBy(this));
+    }
+
+    public ValueRange range(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            if (field == ChronoField.INSTANT_SECONDS || field == ChronoField.OFFSET_SECONDS) {
+                return field.range();
+            }
+            return dateTime.range(field);
+        }
+        return field.rangeRefinedBy(this);
+    }
+
+    public int get(java.time.temporal.TemporalField field) {
+        if (field == ChronoField.INSTANT_SECONDS) {
+            throw new UnsupportedTemporalTypeException("Invalid field 'InstantSeconds' for get() method,"
+                + " use getLong() instead");
+        }
+        if (field == ChronoField.OFFSET_SECONDS) {
+            return offset.getTotalSeconds();
+        }
+        if (field instanceof ChronoField) {
+            return dateTime.get(field);
+        }
+        return Temporal.super.get(field);
+    }
+
+    public long getLong(java.time.temporal.TemporalField field) {
+        if (field == ChronoField.INSTANT_SECONDS) {
+            return toEpochSecond();
+        }
+        if (field == ChronoField.OFFSET_SECONDS) {
+            return offset.getTotalSeconds();
+        }
+        if (field instanceof ChronoField) {
+            return dateTime.getLong(field);
+        }
+        return field.getFrom(this);
+    }
+
+    public OffsetDateTime with(java.time.temporal.TemporalField field, long newValue) {
+        if (!(field instanceof ChronoField)) {
+            return field.adjustInto(this, newValue);
+        }
+        if (field == ChronoField.INSTANT_SECONDS) {
+            return ofInstant(Instant.ofEpochSecond(newValue, getNano()), offset);
+        }
+        if (field == ChronoField.OFFSET_SECONDS) {
+            return new OffsetDateTime(dateTime,
+                ZoneOffset.ofTotalSeconds(ChronoField.OFFSET_SECONDS.checkValidIntValue(newValue)));
+        }
+        return new OffsetDateTime(dateTime.with(field, newValue), offset);
     }
 
     public long toEpochSecond() {

@@ -1,7 +1,11 @@
 package java.time;
 
+import java.time.temporal.ChronoField;
+import java.time.temporal.UnsupportedTemporalTypeException;
+import java.time.temporal.ValueRange;
+
 /** A year in the ISO calendar. */
-public final class Year implements Comparable<Year>, java.io.Serializable {
+public final class Year implements java.time.temporal.TemporalAccessor, Comparable<Year>, java.io.Serializable {
     private static final long serialVersionUID = -23038383694477807L;
 
     public static final int MIN_VALUE = -999999999;
@@ -52,6 +56,56 @@ public final class Year implements Comparable<Year>, java.io.Serializable {
 
     public LocalDate atMonthDay(Month month, int day) {
         return LocalDate.of(year, month, day);
+    }
+
+    public boolean isSupported(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            return field == ChronoField.YEAR || field == ChronoField.YEAR_OF_ERA || field == ChronoField.ERA;
+        }
+        return field != null && field.isSupportedBy(this);
+    }
+
+    public ValueRange range(java.time.temporal.TemporalField field) {
+        if (field == ChronoField.YEAR_OF_ERA) {
+            return ValueRange.of(1, year <= 0 ? MAX_VALUE + 1 : MAX_VALUE);
+        }
+        return java.time.temporal.TemporalAccessor.super.range(field);
+    }
+
+    public long getLong(java.time.temporal.TemporalField field) {
+        if (!(field instanceof ChronoField)) {
+            return field.getFrom(this);
+        }
+        switch ((ChronoField) field) {
+        case YEAR_OF_ERA:
+            return year < 1 ? 1 - year : year;
+        case YEAR:
+            return year;
+        case ERA:
+            return year < 1 ? 0 : 1;
+        default:
+            throw new UnsupportedTemporalTypeException("Unsupported field: " + field);
+        }
+    }
+
+    /** This year with the year, year-of-era or era set. */
+    public Year with(java.time.temporal.TemporalField field, long newValue) {
+        if (!(field instanceof ChronoField)) {
+            throw new UnsupportedTemporalTypeException("Unsupported field: " + field);
+        }
+        ChronoField f = (ChronoField) field;
+        if (!isSupported(f)) {
+            throw new UnsupportedTemporalTypeException("Unsupported field: " + field);
+        }
+        f.checkValidValue(newValue);
+        switch (f) {
+        case YEAR_OF_ERA:
+            return of((int) (year < 1 ? 1 - newValue : newValue));
+        case YEAR:
+            return of((int) newValue);
+        default: // ERA
+            return getLong(ChronoField.ERA) == newValue ? this : of(1 - year);
+        }
     }
 
     public boolean isAfter(Year other) {

@@ -1,5 +1,8 @@
 package java.time;
 
+import java.time.temporal.ChronoField;
+import java.time.temporal.UnsupportedTemporalTypeException;
+import java.time.temporal.ValueRange;
 import java.time.format.DateTimeFormatter;
 import java.time.temporal.Temporal;
 import java.time.temporal.TemporalAmount;
@@ -148,6 +151,69 @@ public final class ZonedDateTime implements java.time.chrono.ChronoZonedDateTime
             return resolveLocal(LocalDateTime.of((LocalDate) adjuster, dateTime.toLocalTime()));
         }
         return (ZonedDateTime) adjuster.adjustInto(this);
+    }
+
+    public boolean isSupported(java.time.temporal.TemporalField field) {
+        return field instanceof ChronoField || (field != null && field.isSupportedBy(this));
+    }
+
+    public ValueRange range(java.time.temporal.TemporalField field) {
+        if (field instanceof ChronoField) {
+            if (field == ChronoField.INSTANT_SECONDS || field == ChronoField.OFFSET_SECONDS) {
+                return field.range();
+            }
+            return dateTime.range(field);
+        }
+        return field.rangeRefinedBy(this);
+    }
+
+    public int get(java.time.temporal.TemporalField field) {
+        if (field == ChronoField.INSTANT_SECONDS) {
+            throw new UnsupportedTemporalTypeException("Invalid field 'InstantSeconds' for get() method,"
+                + " use getLong() instead");
+        }
+        if (field == ChronoField.OFFSET_SECONDS) {
+            return getOffset().getTotalSeconds();
+        }
+        if (field instanceof ChronoField) {
+            return dateTime.get(field);
+        }
+        return java.time.chrono.ChronoZonedDateTime.super.get(field);
+    }
+
+    public long getLong(java.time.temporal.TemporalField field) {
+        if (field == ChronoField.INSTANT_SECONDS) {
+            return toEpochSecond();
+        }
+        if (field == ChronoField.OFFSET_SECONDS) {
+            return getOffset().getTotalSeconds();
+        }
+        if (field instanceof ChronoField) {
+            return dateTime.getLong(field);
+        }
+        return field.getFrom(this);
+    }
+
+    /**
+     * This date-time with one field set: the instant and offset fields keep the zone, the others change the
+     * local date-time and keep the offset where it is still valid.
+     */
+    public ZonedDateTime with(java.time.temporal.TemporalField field, long newValue) {
+        if (!(field instanceof ChronoField)) {
+            return field.adjustInto(this, newValue);
+        }
+        if (field == ChronoField.INSTANT_SECONDS) {
+            return ofInstant(Instant.ofEpochSecond(newValue, getNano()), zone);
+        }
+        if (field == ChronoField.OFFSET_SECONDS) {
+            ZoneOffset newOffset = ZoneOffset.ofTotalSeconds(ChronoField.OFFSET_SECONDS.checkValidIntValue(newValue));
+            if (!newOffset.equals(offset) && !(zone instanceof ZoneOffset)
+                && zone.offsetAt(dateTime.toInstant(newOffset)).equals(newOffset)) {
+                return new ZonedDateTime(dateTime, newOffset, zone);
+            }
+            return this;
+        }
+        return resolveLocal(dateTime.with(field, newValue));
     }
 
     public ZonedDateTime withEarlierOffsetAtOverlap() {

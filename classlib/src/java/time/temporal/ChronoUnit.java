@@ -47,6 +47,11 @@ public enum ChronoUnit implements TemporalUnit {
         return compareTo(DAYS) < 0;
     }
 
+    @SuppressWarnings("unchecked")
+    public <R extends Temporal> R addTo(R temporal, long amount) {
+        return (R) temporal.plus(amount, this);
+    }
+
     public long between(Temporal temporal1Inclusive, Temporal temporal2Exclusive) {
         return temporal1Inclusive.until(temporal2Exclusive, this);
     }

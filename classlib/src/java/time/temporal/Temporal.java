@@ -1,7 +1,9 @@
 package java.time.temporal;
 
-/** A date or time that can be moved by units and measured against another. */
+/** A date or time that can be moved by units, changed field by field and measured against another. */
 public interface Temporal extends TemporalAccessor {
+    Temporal with(TemporalField field, long newValue);
+
     Temporal plus(long amountToAdd, TemporalUnit unit);
 
     Temporal minus(long amountToSubtract, TemporalUnit unit);

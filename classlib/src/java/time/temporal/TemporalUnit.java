@@ -12,5 +12,8 @@ public interface TemporalUnit {
 
     boolean isTimeBased();
 
+    /** The temporal moved by the amount of this unit. */
+    <R extends Temporal> R addTo(R temporal, long amount);
+
     long between(Temporal temporal1Inclusive, Temporal temporal2Exclusive);
 }
