@@ -192,6 +192,12 @@
     N("kiv/io/File", "doList", "(Ljava/lang/String;ILkiv/util/CharArray;)Z", fileDoList) \
     N("kiv/io/File", "getSetModified", "(JZ)J", fileGetSetModified) \
     N("kiv/io/File", "doGetSetInfo", "(ILkiv/sys/Wrapper;IZ)V", fileDoGetSetInfo) \
+    /* kiv/io/FileAccess: permissions, space, links, syncing standard handles */ \
+    N("kiv/io/FileAccess", "check", "(Ljava/lang/String;I)Z", fileAccessCheck) \
+    N("kiv/io/FileAccess", "setPermission", "(Ljava/lang/String;IZZ)Z", fileAccessSetPermission) \
+    N("kiv/io/FileAccess", "space", "(Ljava/lang/String;I)J", fileAccessSpace) \
+    N("kiv/io/FileAccess", "resolveLinks", "(Ljava/lang/String;)Ljava/lang/String;", fileAccessResolveLinks) \
+    N("kiv/io/FileAccess", "syncStandard", "(I)Z", fileAccessSyncStandard) \
     /* kiv/io/SerialPort: serial ports */ \
     N("kiv/io/SerialPort", "getAvailablePorts", "()Ljava/lang/String;", serialPortGetAvailablePorts) \
     N("kiv/io/SerialPort", "getMaxPortNumber", "()I", serialPortGetMaxPortNumber) \

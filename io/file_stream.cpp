@@ -11,13 +11,13 @@ FileStream::~FileStream() {
     if (handle_ >= 0) platform::closeFileHandle(handle_, nullptr);
 }
 
-bool FileStream::open(const std::string& path, Mode mode) {
+bool FileStream::open(const std::string& path, Mode mode, platform::WriteSync sync) {
     if (handle_ != -1 || isClosed()) {
         setError("Already opened.");
         return false;
     }
     int error = 0;
-    handle_ = platform::openFileHandle(path, mode != READ, &error);
+    handle_ = platform::openFileHandle(path, mode != READ, &error, sync);
     if (handle_ < 0) {
         handle_ = -1;
         setOsError(error, "Could not open file.");
@@ -106,10 +106,13 @@ bool FileStream::reset() {
 
 FileStream* openFileStream(const std::string& path, const std::string& mode, std::string* error) {
     RandomAccessStream::Mode m;
+    platform::WriteSync sync = platform::WriteSync::NONE;
     if (mode == "r") {
         m = RandomAccessStream::READ;
-    } else if (mode == "rw") {
+    } else if (mode == "rw" || mode == "rws" || mode == "rwd") {
         m = RandomAccessStream::READ_WRITE;
+        if (mode == "rws") sync = platform::WriteSync::ALL;
+        if (mode == "rwd") sync = platform::WriteSync::DATA;
     } else if (mode == "w") {
         m = RandomAccessStream::WRITE;
     } else {
@@ -117,7 +120,7 @@ FileStream* openFileStream(const std::string& path, const std::string& mode, std
         return nullptr;
     }
     auto* stream = new FileStream();
-    if (!stream->open(path, m)) {
+    if (!stream->open(path, m, sync)) {
         if (error) *error = stream->hasError() ? stream->lastError() : "Cannot open!";
         dropPeerReference(stream);
         return nullptr;

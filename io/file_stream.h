@@ -4,6 +4,7 @@
 #include <string>
 
 #include "io/platform_stream.h"
+#include "platform/file_handles.h"
 
 namespace kiv {
 
@@ -12,7 +13,8 @@ public:
     FileStream() = default;
     // Mode "r" reads (the file must exist); "rw" and "w" read and write and
     // create a missing file without truncating it. False with the last error set.
-    bool open(const std::string& path, Mode mode);
+    // `sync` makes each write reach the device before it returns.
+    bool open(const std::string& path, Mode mode, platform::WriteSync sync = platform::WriteSync::NONE);
 
     bool close() override;
     int64_t read(void* buffer, int64_t count) override;
@@ -42,6 +44,8 @@ private:
 // A FileStream open on `path` with mode text "r", "rw" or "w"; nullptr with
 // *error set to the stream's error ("Cannot open!" when it had none, "Illegal
 // open mode." for any other mode text). The caller owns the one reference.
+// Modes "r", "rw", "w"; "rws" and "rwd" are "rw" with writes synced (data
+// and metadata, or data alone).
 FileStream* openFileStream(const std::string& path, const std::string& mode, std::string* error);
 
 }  // namespace kiv

@@ -13,6 +13,7 @@
 #include "io/delete_on_exit.h"
 #include "io/platform_file.h"
 #include "memory/objects.h"
+#include "natives/io/path_text.h"
 #include "platform/program_paths.h"
 
 namespace kiv::natives {
@@ -38,41 +39,6 @@ constexpr int INFO_SYSTEM_TYPE = 18;
 constexpr int INFO_VOLUME_LIST = 22;
 constexpr int INFO_CURRENT_DIRECTORY = 25;
 
-// UTF-8 of UTF-16 text, pairing surrogates; a lone surrogate becomes U+FFFD.
-std::string utf8Of(const uint16_t* chars, size_t count) {
-    std::string out;
-    out.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        uint32_t c = chars[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < count && chars[i + 1] >= 0xDC00 && chars[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (chars[++i] - 0xDC00);
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::string stringText(ObjectHandle string) {
-    if (!storageOf(string)) return {};
-    return utf8Of(stringChars(string), stringLength(string));
-}
-
 // The path in the File object's CharArray, checked against the array's bounds.
 PlatformFile fileOf(ObjectHandle file) {
     uint8_t* storage = storageOf(file);
@@ -96,36 +62,6 @@ bool storeInCharArray(ObjectHandle out, const std::vector<uint16_t>& chars) {
     if (!data) return false;
     std::copy(chars.begin(), chars.end(), reinterpret_cast<uint16_t*>(arrayElements(data)));
     return writeField(out, "data", data) && writeField(out, "length", static_cast<Slot>(chars.size()));
-}
-
-// UTF-16 of UTF-8 text (names from the host); bad bytes are taken as Latin-1.
-void appendUtf16(std::vector<uint16_t>& out, const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
-        auto b = static_cast<uint8_t>(text[i]);
-        int extra = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-        uint32_t c = extra == 3 ? b & 0x07 : extra == 2 ? b & 0x0F : extra == 1 ? b & 0x1F : b;
-        bool ok = extra > 0;
-        for (int k = 1; ok && k <= extra; ++k) {
-            if (i + k >= text.size() || (static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) {
-                ok = false;
-            } else {
-                c = c << 6 | (static_cast<uint8_t>(text[i + k]) & 0x3F);
-            }
-        }
-        if (!ok) {
-            out.push_back(b);
-            ++i;
-            continue;
-        }
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            out.push_back(static_cast<uint16_t>(0xD800 + (c >> 10)));
-            out.push_back(static_cast<uint16_t>(0xDC00 + (c & 0x3FF)));
-        } else {
-            out.push_back(static_cast<uint16_t>(c));
-        }
-        i += extra + 1;
-    }
 }
 
 }  // namespace

@@ -163,7 +163,9 @@ Slot nativeStreamOpenFileStream(Slot* args) {
     }
     std::string path = stringToUtf8(name);
     std::string error;
-    FileStream* stream = openFileStream(path, mode == 'r' ? "r" : "rw", &error);
+    // 's' and 'd' are read-write with each write synced (all, or data only).
+    const char* streamMode = mode == 'r' ? "r" : mode == 's' ? "rws" : mode == 'd' ? "rwd" : "rw";
+    FileStream* stream = openFileStream(path, streamMode, &error);
     if (!stream) {
         throwIOException(error);
         return 0;

@@ -4,9 +4,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace kiv::platform {
@@ -19,8 +22,10 @@ T failWith(int* error, T result) {
 }
 }  // namespace
 
-int openFileHandle(const std::string& path, bool readWrite, int* error) {
+int openFileHandle(const std::string& path, bool readWrite, int* error, WriteSync sync) {
     int flags = (readWrite ? O_RDWR | O_CREAT : O_RDONLY) | O_CLOEXEC;
+    if (sync == WriteSync::ALL) flags |= O_SYNC;
+    if (sync == WriteSync::DATA) flags |= O_DSYNC;
     int fd;
     do {
         fd = ::open(path.c_str(), flags, 0666);
@@ -67,6 +72,10 @@ bool flushFileHandle(int handle, int* error) {
     // Pipes and terminals cannot be synced; there is nothing buffered to lose.
     if (::fsync(handle) == 0 || errno == EINVAL || errno == EROFS) return true;
     return failWith(error, false);
+}
+
+bool syncFileHandle(int handle, int* error) {
+    return ::fsync(handle) == 0 ? true : failWith(error, false);
 }
 
 int64_t seekFileHandle(int handle, int64_t position, int* error) {
@@ -141,6 +150,51 @@ bool setReadOnly(const std::string& path, bool readOnly, int* error) {
         mode |= (S_IWUSR | S_IWGRP | S_IWOTH) & ~mask;
     }
     return ::chmod(path.c_str(), mode) == 0 ? true : failWith(error, false);
+}
+
+bool pathAccessible(const std::string& path, int access) {
+    int mode = (access & ACCESS_READ ? R_OK : 0) | (access & ACCESS_WRITE ? W_OK : 0) |
+               (access & ACCESS_EXECUTE ? X_OK : 0);
+    return !path.empty() && ::access(path.c_str(), mode) == 0;
+}
+
+bool setPathPermission(const std::string& path, int access, bool enable, bool ownerOnly, int* error) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return failWith(error, false);
+    mode_t bits = 0;
+    if (access & ACCESS_READ) bits |= ownerOnly ? S_IRUSR : S_IRUSR | S_IRGRP | S_IROTH;
+    if (access & ACCESS_WRITE) bits |= ownerOnly ? S_IWUSR : S_IWUSR | S_IWGRP | S_IWOTH;
+    if (access & ACCESS_EXECUTE) bits |= ownerOnly ? S_IXUSR : S_IXUSR | S_IXGRP | S_IXOTH;
+    mode_t mode = st.st_mode & 07777;
+    mode = enable ? mode | bits : mode & ~bits;
+    return ::chmod(path.c_str(), mode) == 0 ? true : failWith(error, false);
+}
+
+int64_t fileSystemSpace(const std::string& path, SpaceKind kind) {
+    struct statvfs facts;
+    if (path.empty() || ::statvfs(path.c_str(), &facts) != 0) return -1;
+    uint64_t blocks = kind == SpaceKind::TOTAL ? facts.f_blocks : kind == SpaceKind::FREE ? facts.f_bfree : facts.f_bavail;
+    return static_cast<int64_t>(blocks * facts.f_frsize);
+}
+
+std::string resolveExistingPrefix(const std::string& path) {
+    // Try the whole path, then ever shorter prefixes; the first that resolves
+    // takes the place of its text and the remaining steps follow unchanged.
+    size_t end = path.size();
+    while (end > 0) {
+        std::string prefix = path.substr(0, end);
+        if (char* real = ::realpath(prefix.c_str(), nullptr)) {
+            std::string resolved = real;
+            std::free(real);
+            std::string rest = path.substr(end);
+            if (resolved == "/" && !rest.empty()) return rest;
+            return resolved + rest;
+        }
+        size_t slash = path.rfind('/', end - 1);
+        if (slash == std::string::npos || slash == 0) break;
+        end = slash;
+    }
+    return path;
 }
 
 bool setModifiedMillis(const std::string& path, int64_t millis, int* error) {

@@ -107,6 +107,9 @@ public class File implements Serializable, Comparable<File> {
         if (parent.length() == 0) {
             return child.startsWith("/") ? child : "/" + child;
         }
+        if (child.length() == 0) {
+            return parent;
+        }
         if (parent.endsWith("/")) {
             return parent + (child.startsWith("/") ? child.substring(1) : child);
         }
@@ -165,7 +168,11 @@ public class File implements Serializable, Comparable<File> {
         return new File(getAbsolutePath());
     }
 
-    /** The absolute path with "." and ".." steps resolved. */
+    /**
+     * The absolute path with "." and ".." steps taken as text first (so
+     * "link/.." is the directory holding the link), then the symbolic links
+     * of its existing part resolved.
+     */
     public String getCanonicalPath() throws IOException {
         String[] parts = getAbsolutePath().split("/");
         ArrayList<String> kept = new ArrayList<String>();
@@ -186,7 +193,9 @@ public class File implements Serializable, Comparable<File> {
         for (int i = 0; i < kept.size(); i++) {
             sb.append('/').append(kept.get(i));
         }
-        return sb.length() == 0 ? "/" : sb.toString();
+        String collapsed = sb.length() == 0 ? "/" : sb.toString();
+        String resolved = kiv.io.FileAccess.resolveLinks(collapsed);
+        return resolved != null ? resolved : collapsed;
     }
 
     public File getCanonicalFile() throws IOException {
@@ -213,24 +222,43 @@ public class File implements Serializable, Comparable<File> {
         return (bitFlags() & 3) == 1;
     }
 
+    /** A name starting with "." is hidden, whether or not the file exists. */
     public boolean isHidden() {
-        return peer().fileLongOp(kiv.io.File.ISHIDDEN_OP, 0, null) != 0;
+        return getName().startsWith(".");
     }
 
+    /** The path the system checks; the empty path names no file. */
+    private String accessPath() {
+        return path.length() == 0 ? null : path;
+    }
+
+    /** Whether this process may read the file, as the system's access check answers. */
     public boolean canRead() {
-        return exists();
+        return kiv.io.FileAccess.check(accessPath(), kiv.io.FileAccess.READ);
     }
 
+    /** Whether this process may write the file; true for root even without write bits. */
     public boolean canWrite() {
-        return peer().fileLongOp(kiv.io.File.CANWRITE_OP, 0, null) != 0;
+        return kiv.io.FileAccess.check(accessPath(), kiv.io.FileAccess.WRITE);
+    }
+
+    /** Whether this process may execute the file (or enter the directory). */
+    public boolean canExecute() {
+        return kiv.io.FileAccess.check(accessPath(), kiv.io.FileAccess.EXECUTE);
     }
 
     public long length() {
+        if (path.length() == 0) {
+            return 0;
+        }
         long n = peer().fileLongOp(kiv.io.File.GETLENGTH_OP, 0, null);
         return n < 0 ? 0 : n;
     }
 
     public long lastModified() {
+        if (path.length() == 0) {
+            return 0;
+        }
         try {
             return peer().getSetModified(0, true);
         } catch (IOException e) {
@@ -241,6 +269,9 @@ public class File implements Serializable, Comparable<File> {
     public boolean setLastModified(long time) {
         if (time < 0) {
             throw new IllegalArgumentException("Negative time");
+        }
+        if (path.length() == 0) {
+            return false;
         }
         try {
             peer().getSetModified(time, false);
@@ -372,20 +403,52 @@ public class File implements Serializable, Comparable<File> {
         return createTempFile(prefix, suffix, null);
     }
 
+    /** Takes away the write permission of owner, group and others. */
     public boolean setReadOnly() {
-        return exists() && peer().fileLongOp(kiv.io.File.SETFLAGSPERMISSION_OP, 32768L << 32, null) != 0;
+        return kiv.io.FileAccess.setPermission(accessPath(), kiv.io.FileAccess.WRITE, false, false);
     }
 
-    /** Gives (or takes away) write permission; the owner's alone is not told apart here. */
     public boolean setWritable(boolean writable, boolean ownerOnly) {
-        if (!writable) {
-            return setReadOnly();
-        }
-        return exists() && peer().fileLongOp(kiv.io.File.SETFLAGSPERMISSION_OP, 32768L, null) == 0 && exists();
+        return kiv.io.FileAccess.setPermission(accessPath(), kiv.io.FileAccess.WRITE, writable, ownerOnly);
     }
 
     public boolean setWritable(boolean writable) {
         return setWritable(writable, true);
+    }
+
+    public boolean setReadable(boolean readable, boolean ownerOnly) {
+        return kiv.io.FileAccess.setPermission(accessPath(), kiv.io.FileAccess.READ, readable, ownerOnly);
+    }
+
+    public boolean setReadable(boolean readable) {
+        return setReadable(readable, true);
+    }
+
+    public boolean setExecutable(boolean executable, boolean ownerOnly) {
+        return kiv.io.FileAccess.setPermission(accessPath(), kiv.io.FileAccess.EXECUTE, executable, ownerOnly);
+    }
+
+    public boolean setExecutable(boolean executable) {
+        return setExecutable(executable, true);
+    }
+
+    /** Size of the partition holding the file, 0 when the file does not exist. */
+    public long getTotalSpace() {
+        return kiv.io.FileAccess.space(accessPath(), kiv.io.FileAccess.SPACE_TOTAL);
+    }
+
+    public long getFreeSpace() {
+        return kiv.io.FileAccess.space(accessPath(), kiv.io.FileAccess.SPACE_FREE);
+    }
+
+    /** Free bytes this user may take (less than the free space when some are kept for root). */
+    public long getUsableSpace() {
+        return kiv.io.FileAccess.space(accessPath(), kiv.io.FileAccess.SPACE_USABLE);
+    }
+
+    /** The one root of this host's file system. */
+    public static File[] listRoots() {
+        return new File[] { new File("/") };
     }
 
     public int compareTo(File other) {

@@ -32,17 +32,21 @@ public final class FileDescriptor {
         return standard >= 0 || stream != 0;
     }
 
-    /** Hands what was written to the system; fails for an invalid descriptor. */
+    /**
+     * Forces what was written to the device. Fails for an invalid descriptor
+     * and for one the system cannot sync (a pipe or terminal).
+     */
     public void sync() throws SyncFailedException {
-        if (!valid()) {
-            throw new SyncFailedException("sync failed");
-        }
         if (stream != 0) {
             try {
                 NativeStream.streamOperation(stream, NativeStream.OUTPUT_OP_FLUSH, null, 0, 0);
             } catch (IOException e) {
                 throw new SyncFailedException(e.getMessage());
             }
+            return;
+        }
+        if (standard < 0 || !kiv.io.FileAccess.syncStandard(standard)) {
+            throw new SyncFailedException("sync failed");
         }
     }
 }

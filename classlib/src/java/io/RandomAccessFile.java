@@ -5,8 +5,9 @@ import kiv.nativeaccess.NativeStream;
 /**
  * Reads and writes a file at any position through a native file stream.
  * Mode "r" reads; "rw", "rws" and "rwd" read and write, creating the file
- * when missing (the native stream writes through at once, so "rws" and "rwd"
- * need nothing more).
+ * when missing. Writes go to the system at once; under "rws" each also
+ * reaches the device with the file's metadata before it returns, under
+ * "rwd" with its data.
  */
 public class RandomAccessFile implements DataOutput, DataInput, Closeable {
 
@@ -19,18 +20,21 @@ public class RandomAccessFile implements DataOutput, DataInput, Closeable {
         if (name == null) {
             throw new NullPointerException();
         }
+        char openMode;
         if (mode.equals("r")) {
             writable = false;
+            openMode = 'r';
         } else if (mode.equals("rw") || mode.equals("rws") || mode.equals("rwd")) {
             writable = true;
+            // 'x': read-write from the start, without truncating; 's' and 'd' also sync each write.
+            openMode = mode.equals("rws") ? 's' : mode.equals("rwd") ? 'd' : 'x';
         } else {
             throw new IllegalArgumentException("Illegal mode \"" + mode
                 + "\" must be one of \"r\", \"rw\", \"rws\", or \"rwd\"");
         }
         path = name;
         try {
-            // 'x': read-write from the start, without truncating.
-            stream = NativeStream.openFileStream(name, writable ? 'x' : 'r');
+            stream = NativeStream.openFileStream(name, openMode);
         } catch (IOException e) {
             throw new FileNotFoundException(name + " (" + e.getMessage() + ")");
         }

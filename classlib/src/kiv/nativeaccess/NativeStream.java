@@ -17,7 +17,10 @@ public final class NativeStream {
     private NativeStream() {
     }
 
-    /** Opens a file: mode 'r' read, 'a' append, 'w' truncate, else read-write from the start. */
+    /**
+     * Opens a file: mode 'r' read, 'a' append, 'w' truncate, 's' and 'd' read-write
+     * with each write synced (data and metadata, or data), else read-write from the start.
+     */
     public static native int openFileStream(String name, char mode) throws java.io.IOException;
 
     /** 0 gives the console input stream. */

@@ -71,6 +71,10 @@ public final class Files {
         return path.toFile().canWrite();
     }
 
+    public static boolean isExecutable(Path path) {
+        return path.toFile().canExecute();
+    }
+
     public static boolean isHidden(Path path) {
         Path name = path.getFileName();
         return name != null && name.toString().startsWith(".");
